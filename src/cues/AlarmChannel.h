@@ -1,0 +1,13 @@
+#pragma once
+
+namespace dashwatch::cues {
+
+// The looping alarm as the over-speed step drives it; arguments are passed through as given.
+class AlarmChannel {
+ public:
+  virtual ~AlarmChannel() = default;
+  virtual void PlayLoop(int soundNumber, int second, int third) = 0;
+  virtual void Stop(int soundNumber) = 0;
+};
+
+}  // namespace dashwatch::cues

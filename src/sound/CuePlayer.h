@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "AudioOutput.h"
+#include "MessageBoxes.h"
+
+namespace dashwatch::sound {
+
+// Plays cue 1 (data/se1.wav) and cue 2 (data/se2.wav), read afresh into one buffer that
+// lives for the run and scaled by the cue volume.
+class CuePlayer {
+ public:
+  CuePlayer(AudioOutput& output, MessageBoxes& messages);
+  ~CuePlayer();
+  CuePlayer(const CuePlayer&) = delete;
+  CuePlayer& operator=(const CuePlayer&) = delete;
+
+  // Allocates CueBuffer once; the size is taken as an unsigned byte count. False when the
+  // memory cannot be had (the caller reports it).
+  bool AllocateCueBuffer(std::int32_t cueBufferSize);
+  void ReleaseCueBuffer();
+
+  // Loads the cue's file, scales it unless volume is 100, and hands it to the player.
+  // Kinds other than 1 and 2 do nothing.
+  void PlayCue(int kind, int volume);
+
+  // Scales the 16-bit samples of the image in CueBuffer in place (volume 0 to 99).
+  void ScaleVolume(std::uint8_t* image, int volume);
+
+  // The sound test: plays TestCue, then moves it on 1, 2, 1, 2, ...
+  void PlayTestCue(int volume);
+  int TestCue() const { return testCue_; }
+
+  std::uint8_t* CueBuffer() const { return cueBuffer_.get(); }
+  std::int32_t CueBufferSize() const { return cueBufferSize_; }
+
+ private:
+  AudioOutput& output_;
+  MessageBoxes& messages_;
+  std::unique_ptr<std::uint8_t[]> cueBuffer_;
+  std::int32_t cueBufferSize_ = 0;
+  int testCue_ = 1;
+};
+
+}  // namespace dashwatch::sound

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace dashwatch::telemetry {
+
+// The three driving-cue steps that a poll cycle runs between its reads; the window
+// supplies them.
+class CueSteps {
+ public:
+  virtual ~CueSteps() = default;
+  // Right after the truck was read; the step reads the placement the cycle just set.
+  virtual void UpdateGradient(int speedValue) = 0;
+  // Right after the speed limit was shown.
+  virtual void CheckLimitChange(int limitValue) = 0;
+  // Last; reads the Speed and Limit texts as this cycle left them.
+  virtual void CheckOverSpeed() = 0;
+};
+
+}  // namespace dashwatch::telemetry
