@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-dejavu-core
-  xvfb xauth x11-apps imagemagick locales
+  xvfb xauth x11-apps x11-utils xdotool imagemagick locales
 )
 
 missing=()
