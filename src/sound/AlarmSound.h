@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "AudioOutput.h"
@@ -15,15 +16,22 @@ class AlarmSound {
   AlarmSound(const AlarmSound&) = delete;
   AlarmSound& operator=(const AlarmSound&) = delete;
 
+  // Ready to play when the audio device is open. The window handle is accepted for the
+  // caller's sake; the shared device needs none.
   void Open(void* nativeWindowHandle);
+  // Holds the WAV file at `path` as sound `soundNumber`; a file that cannot be loaded
+  // leaves the channel silent.
   void Load(const std::string& path, int soundNumber);
+  // Starts the sound repeating; while it already repeats it just goes on. `second` and
+  // `third` are accepted and select nothing.
   void PlayLoop(int soundNumber, int second, int third);
   void Stop(int soundNumber);
+  // Stops the sound and lets it go; every later call does nothing.
   void Close();
 
  private:
   struct Impl;
-  Impl* impl_ = nullptr;
+  std::unique_ptr<Impl> impl_;
   AudioOutput& output_;
 };
 

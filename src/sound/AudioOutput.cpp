@@ -1,1 +1,40 @@
-// placeholder until the subsystem is written
+#include "AudioOutput.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace dashwatch::sound {
+
+namespace {
+
+constexpr int kFrequency = 44100;
+constexpr int kOutputChannels = 2;
+// Frames per device buffer: about 23 ms at 44.1 kHz, short enough for a cue to start
+// promptly.
+constexpr int kChunkFrames = 1024;
+constexpr int kMixerChannels = 2;
+
+}  // namespace
+
+AudioOutput::AudioOutput() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    return;
+  }
+  if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kOutputChannels, kChunkFrames) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  Mix_AllocateChannels(kMixerChannels);
+  open_ = true;
+}
+
+AudioOutput::~AudioOutput() {
+  if (!open_) {
+    return;
+  }
+  Mix_HaltChannel(-1);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+}  // namespace dashwatch::sound

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "AudioOutput.h"
+#include "MemoryWavPlayer.h"
 #include "MessageBoxes.h"
 
 namespace dashwatch::sound {
@@ -12,6 +14,12 @@ namespace dashwatch::sound {
 // lives for the run and scaled by the cue volume.
 class CuePlayer {
  public:
+  // Shown when a cue's sample data, or the cue file itself, does not fit in CueBuffer.
+  static constexpr std::string_view kSizeMessage =
+      "SEデータのサイズオーバーです。\n"
+      "本ソフトを終了させてからテキストエディタで\n"
+      "Dashwatch.iniのバッファサイズを増やして下さい。";
+
   CuePlayer(AudioOutput& output, MessageBoxes& messages);
   ~CuePlayer();
   CuePlayer(const CuePlayer&) = delete;
@@ -37,8 +45,13 @@ class CuePlayer {
   std::int32_t CueBufferSize() const { return cueBufferSize_; }
 
  private:
+  // Reads the cue file into the zeroed buffer; false when it cannot be opened. Sets
+  // `cut` when the file is larger than the buffer.
+  bool LoadCueFile(int kind, bool& cut);
+
   AudioOutput& output_;
   MessageBoxes& messages_;
+  MemoryWavPlayer player_;
   std::unique_ptr<std::uint8_t[]> cueBuffer_;
   std::int32_t cueBufferSize_ = 0;
   int testCue_ = 1;

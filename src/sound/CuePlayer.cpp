@@ -1,0 +1,129 @@
+#include "CuePlayer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <new>
+#include <string>
+
+namespace dashwatch::sound {
+
+namespace {
+
+// Where the image layout puts the data length (32-bit unsigned little-endian) and the
+// first sample.
+constexpr std::size_t kDataLengthOffset = 42;
+constexpr std::size_t kSamplesOffset = 46;
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+std::filesystem::path CuePath(int kind) {
+  return std::filesystem::path("data") / (kind == 1 ? "se1.wav" : "se2.wav");
+}
+
+std::uint32_t ReadUint32Le(const std::uint8_t* bytes) {
+  return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
+         static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+}
+
+}  // namespace
+
+CuePlayer::CuePlayer(AudioOutput& output, MessageBoxes& messages)
+    : output_(output), messages_(messages), player_(output) {}
+
+CuePlayer::~CuePlayer() = default;
+
+bool CuePlayer::AllocateCueBuffer(std::int32_t cueBufferSize) {
+  cueBuffer_.reset();
+  cueBufferSize_ = cueBufferSize;
+  // The program was designed as a 32-bit process, where a negative size read as an
+  // unsigned count (2 GiB and more) can never be allocated. Refuse it here as well
+  // instead of reserving gigabytes that every cue would then have to zero.
+  if (cueBufferSize < 0) {
+    return false;
+  }
+  cueBuffer_.reset(new (std::nothrow) std::uint8_t[static_cast<std::size_t>(cueBufferSize)]);
+  return cueBuffer_ != nullptr;
+}
+
+void CuePlayer::ReleaseCueBuffer() {
+  // The player plays from its own copy, so the buffer can go while a cue still sounds.
+  cueBuffer_.reset();
+}
+
+void CuePlayer::PlayCue(int kind, int volume) {
+  if ((kind != 1 && kind != 2) || !cueBuffer_) {
+    return;
+  }
+  const auto size = static_cast<std::size_t>(cueBufferSize_);
+  std::memset(cueBuffer_.get(), 0, size);
+  bool cut = false;
+  if (!LoadCueFile(kind, cut)) {
+    return;
+  }
+  if (cut) {
+    // Only the buffer's worth of the file was read: ask for a larger buffer, and play
+    // the cut image unscaled, as a cue whose samples do not fit is played.
+    messages_.ShowError(std::string(kSizeMessage));
+  } else if (volume != 100) {
+    ScaleVolume(cueBuffer_.get(), volume);
+  }
+  player_.Play(cueBuffer_.get(), size);
+}
+
+bool CuePlayer::LoadCueFile(int kind, bool& cut) {
+  const FilePtr file(std::fopen(CuePath(kind).string().c_str(), "rb"));
+  if (!file) {
+    return false;
+  }
+  std::fseek(file.get(), 0, SEEK_END);
+  const long position = std::ftell(file.get());
+  std::fseek(file.get(), 0, SEEK_SET);
+  const auto fileSize = static_cast<std::uint64_t>(position < 0 ? 0 : position);
+  const auto bufferSize = static_cast<std::uint64_t>(cueBufferSize_);
+  const auto toRead = static_cast<std::size_t>(std::min(fileSize, bufferSize));
+  const std::size_t got = std::fread(cueBuffer_.get(), 1, toRead, file.get());
+  cut = fileSize > bufferSize && got == toRead;
+  return true;
+}
+
+void CuePlayer::ScaleVolume(std::uint8_t* image, int volume) {
+  if (image == nullptr || cueBufferSize_ < 0) {
+    return;
+  }
+  const auto bufferSize = static_cast<std::uint64_t>(cueBufferSize_);
+  // A buffer too small to hold even the header counts as sample data that does not fit:
+  // the data length itself would lie outside it.
+  if (bufferSize < kSamplesOffset) {
+    messages_.ShowError(std::string(kSizeMessage));
+    return;
+  }
+  const std::uint64_t samples = ReadUint32Le(image + kDataLengthOffset) / 2;
+  if (kSamplesOffset + 2 * samples > bufferSize) {
+    messages_.ShowError(std::string(kSizeMessage));
+    return;
+  }
+  std::uint8_t* sample = image + kSamplesOffset;
+  for (std::uint64_t i = 0; i < samples; ++i, sample += 2) {
+    const auto s = static_cast<std::int16_t>(sample[0] | sample[1] << 8);
+    // Signed 32-bit product, quotient truncated toward zero as C++ division does.
+    const std::int32_t scaled = static_cast<std::int32_t>(s) * volume / 100;
+    const auto bits = static_cast<std::uint16_t>(scaled);
+    sample[0] = static_cast<std::uint8_t>(bits & 0xFF);
+    sample[1] = static_cast<std::uint8_t>(bits >> 8);
+  }
+}
+
+void CuePlayer::PlayTestCue(int volume) {
+  PlayCue(testCue_, volume);
+  testCue_ += 1;
+  if (testCue_ > 2) {
+    testCue_ = 1;
+  }
+}
+
+}  // namespace dashwatch::sound

@@ -1,0 +1,50 @@
+#include "MemoryWavPlayer.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace dashwatch::sound {
+
+namespace {
+
+constexpr std::size_t kRiffHeaderSize = 12;
+
+bool IsRiffWave(const std::uint8_t* image, std::size_t size) {
+  return size >= kRiffHeaderSize && std::memcmp(image, "RIFF", 4) == 0 &&
+         std::memcmp(image + 8, "WAVE", 4) == 0;
+}
+
+}  // namespace
+
+void MemoryWavPlayer::Play(const std::uint8_t* image, std::size_t size) {
+  Stop();
+  // Only WAV images: for anything else SDL_mixer would try its music decoders on the
+  // whole buffer, and the platform player this stands in for plays WAV only.
+  if (!output_.IsOpen() || image == nullptr || !IsRiffWave(image, size)) {
+    return;
+  }
+  SDL_RWops* source =
+      SDL_RWFromConstMem(image, static_cast<int>(std::min<std::size_t>(size, INT_MAX)));
+  if (source == nullptr) {
+    return;
+  }
+  chunk_.reset(Mix_LoadWAV_RW(source, 1));
+  if (chunk_) {
+    Mix_PlayChannel(AudioOutput::kCueChannel, chunk_.get(), 0);
+  }
+}
+
+void MemoryWavPlayer::Stop() {
+  if (!chunk_) {
+    return;
+  }
+  // Halting takes the mixer's lock, so the chunk is no longer read once this returns.
+  Mix_HaltChannel(AudioOutput::kCueChannel);
+  chunk_.reset();
+}
+
+}  // namespace dashwatch::sound
