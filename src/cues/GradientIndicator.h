@@ -8,8 +8,19 @@ namespace dashwatch::cues {
 // Judges downhill, uphill or flat from the truck's height between judgements.
 class GradientIndicator {
  public:
+  // Judgements are made only above this speed (whole km/h).
+  static constexpr int kSpeedGate = 10;
+  // Height change, in the units of the placement, that still counts as flat. A double on
+  // purpose: the heights are floats, and comparing in single precision decides otherwise.
+  static constexpr double kHeightThreshold = 0.08;
+  // The words for the Road label, UTF-8.
+  static constexpr std::string_view kDownhill = "下り坂";
+  static constexpr std::string_view kUphill = "上り坂";
+  static constexpr std::string_view kFlat = "平坦";
+
   // Gives the word for the Road label, or nothing when the speed is at the gate or below
-  // (then the label and the stored height stay as they are).
+  // (then the label and the stored height stay as they are). A height that is infinite or
+  // not a number is no judgement either, and leaves the stored height alone.
   std::optional<std::string_view> UpdateGradient(int speedValue, float placementY);
   float LastHeight() const { return lastHeight_; }
 
@@ -18,7 +29,8 @@ class GradientIndicator {
 };
 
 // The height rounded to hundredths as "%.2f" rounds it (exact halves to the even
-// hundredth), read back as the nearest float.
+// hundredth), read back as the nearest float. Independent of the process locale.
+// Infinite and not-a-number heights come back unchanged.
 float RoundHeight(float y);
 
 }  // namespace dashwatch::cues

@@ -9,6 +9,8 @@ class LimitChangeCue {
  public:
   // The marker stored for "no limit".
   static constexpr int kNoLimit = 10000;
+  static constexpr int kStartOrDropCue = 1;
+  static constexpr int kRiseOrEndCue = 2;
 
   void CheckLimitChange(int limitValue, CueSink& cues);
   int LastLimit() const { return lastLimit_; }
