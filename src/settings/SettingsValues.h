@@ -19,6 +19,8 @@ struct SettingsValues {
   std::int32_t SEVolume = 100;
   bool SpeedOver = true;
   std::int32_t SEBufferSize = 1024000;
+
+  bool operator==(const SettingsValues&) const = default;
 };
 
 }  // namespace dashwatch::settings

@@ -1,0 +1,46 @@
+#include "SettingsEntries.h"
+
+#include "IniLookups.h"
+
+namespace dashwatch::settings {
+
+namespace {
+
+constexpr std::string_view kIniFile = "IniFile";
+constexpr std::string_view kWindow = "Window";
+constexpr std::string_view kOption = "Option";
+
+constexpr std::int32_t kRevision = 1;
+
+}  // namespace
+
+SettingsValues ReadSettingsValues(const IniContent& content) {
+  const SettingsValues defaults;
+  SettingsValues values;
+  ReadInteger(content, kIniFile, "Revision", 0);  // only ever written
+  values.Left = ReadInteger(content, kWindow, "Left", defaults.Left);
+  values.Top = ReadInteger(content, kWindow, "Top", defaults.Top);
+  values.Adress = ReadText(content, kOption, "Adress", defaults.Adress);
+  values.Port = ReadText(content, kOption, "Port", defaults.Port);
+  values.Bouyomichan = ReadBoolean(content, kOption, "Bouyomichan", defaults.Bouyomichan);
+  values.BouyomichanPort = ReadText(content, kOption, "BouyomichanPort", defaults.BouyomichanPort);
+  values.SEVolume = ReadInteger(content, kOption, "SEVolume", defaults.SEVolume);
+  values.SpeedOver = ReadBoolean(content, kOption, "SpeedOver", defaults.SpeedOver);
+  values.SEBufferSize = ReadInteger(content, kOption, "SEBufferSize", defaults.SEBufferSize);
+  return values;
+}
+
+void SetSettingsEntries(IniContent& content, const SettingsValues& values) {
+  WriteInteger(content, kIniFile, "Revision", kRevision);
+  WriteInteger(content, kWindow, "Left", values.Left);
+  WriteInteger(content, kWindow, "Top", values.Top);
+  content.SetValue(kOption, "Adress", values.Adress);
+  content.SetValue(kOption, "Port", values.Port);
+  WriteBoolean(content, kOption, "Bouyomichan", values.Bouyomichan);
+  content.SetValue(kOption, "BouyomichanPort", values.BouyomichanPort);
+  WriteInteger(content, kOption, "SEVolume", values.SEVolume);
+  WriteInteger(content, kOption, "SEBufferSize", values.SEBufferSize);
+  WriteBoolean(content, kOption, "SpeedOver", values.SpeedOver);
+}
+
+}  // namespace dashwatch::settings

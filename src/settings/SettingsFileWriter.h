@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace dashwatch::settings {
+
+// Writes a settings file's bytes so that a failure never leaves a damaged file behind:
+// the bytes go to a temporary file beside it, which is flushed and renamed over the old one.
+//
+// An existing file that refuses to be written fails the write even though a rename would
+// replace it: a read-only settings file is the user's decision, not ours to override.
+//
+// Where the directory refuses the temporary file but the file itself is writable, the file
+// is overwritten in place with inPlaceBytes() (the bytes themselves when it is empty). That
+// path grows the file first, so a full disk is found before an old byte is overwritten.
+//
+// Throws SettingsError naming path.
+void WriteSettingsFile(const std::filesystem::path& path, const std::string& bytes,
+                       const std::function<std::string()>& inPlaceBytes = {});
+
+}  // namespace dashwatch::settings
