@@ -1,0 +1,105 @@
+#include "DocumentWriter.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace dashwatch::sim {
+
+void DocumentWriter::BeginObject() {
+  Separate();
+  out_ += '{';
+  needsComma_ = false;
+}
+
+void DocumentWriter::BeginObject(std::string_view key) {
+  Key(key);
+  out_ += '{';
+  needsComma_ = false;
+}
+
+void DocumentWriter::EndObject() {
+  out_ += '}';
+  needsComma_ = true;
+}
+
+void DocumentWriter::Text(std::string_view key, std::string_view value) {
+  Key(key);
+  AppendString(value);
+  needsComma_ = true;
+}
+
+void DocumentWriter::Boolean(std::string_view key, bool value) {
+  Key(key);
+  out_ += value ? "true" : "false";
+  needsComma_ = true;
+}
+
+void DocumentWriter::Integer(std::string_view key, std::int64_t value) {
+  Key(key);
+  char buffer[24];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out_.append(buffer, result.ptr);
+  needsComma_ = true;
+}
+
+void DocumentWriter::Decimal(std::string_view key, double value, int decimals) {
+  Key(key);
+  // JSON has no NaN or infinity; the drive never makes one, but a document must stay valid.
+  if (!std::isfinite(value)) {
+    out_ += "null";
+    needsComma_ = true;
+    return;
+  }
+  char buffer[64];
+  auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+  const auto point = text.find('.');
+  if (point == std::string_view::npos) {
+    out_.append(text);
+    out_ += ".0";
+  } else {
+    const auto lastKept = std::max(text.find_last_not_of('0'), point + 1);
+    text = text.substr(0, lastKept + 1);
+    // "-0.0" reads oddly in a document; a value that rounds to zero is plain zero.
+    if (text == "-0.0") {
+      text = "0.0";
+    }
+    out_.append(text);
+  }
+  needsComma_ = true;
+}
+
+void DocumentWriter::Key(std::string_view key) {
+  Separate();
+  AppendString(key);
+  out_ += ':';
+}
+
+void DocumentWriter::Separate() {
+  if (needsComma_) {
+    out_ += ',';
+  }
+}
+
+void DocumentWriter::AppendString(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out_ += '"';
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out_ += '\\';
+      out_ += c;
+    } else if (byte < 0x20) {
+      out_ += "\\u00";
+      out_ += kHex[byte >> 4];
+      out_ += kHex[byte & 0xF];
+    } else {
+      out_ += c;
+    }
+  }
+  out_ += '"';
+}
+
+}  // namespace dashwatch::sim

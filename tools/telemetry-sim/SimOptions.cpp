@@ -1,0 +1,177 @@
+#include "SimOptions.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace dashwatch::sim {
+namespace {
+
+constexpr int kMaxDelayMs = 600000;
+
+std::optional<int> ParseInteger(const std::string& text, int min, int max) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto result = std::from_chars(text.data(), end, value);
+  if (text.empty() || result.ec != std::errc() || result.ptr != end || value < min || value > max) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+using ValueSetter = std::function<std::string(SimOptions&, const std::string&)>;
+
+// Each setter gives an error text, or empty text when the value was good.
+ValueSetter IntegerSetter(int SimOptions::*field, int min, int max, const char* what) {
+  return [=](SimOptions& options, const std::string& value) -> std::string {
+    const auto number = ParseInteger(value, min, max);
+    if (!number) {
+      return "'" + value + "' is not " + what + " (" + std::to_string(min) + " to " +
+             std::to_string(max) + ")";
+    }
+    options.*field = *number;
+    return {};
+  };
+}
+
+const std::map<std::string, ValueSetter>& ValueOptions() {
+  static const std::map<std::string, ValueSetter> options{
+      {"--address",
+       [](SimOptions& o, const std::string& v) -> std::string {
+         if (v.empty()) {
+           return "the address must not be empty";
+         }
+         o.address = v;
+         return {};
+       }},
+      {"--port", IntegerSetter(&SimOptions::port, 0, 65535, "a port number")},
+      {"--delay", IntegerSetter(&SimOptions::delayMs, 0, kMaxDelayMs, "a delay in ms")},
+      {"--status",
+       [](SimOptions& o, const std::string& v) -> std::string {
+         const auto code = ParseInteger(v, 200, 599);
+         if (!code) {
+           return "'" + v + "' is not an HTTP status code (200 to 599)";
+         }
+         o.status = *code;
+         return {};
+       }},
+      {"--replay",
+       [](SimOptions& o, const std::string& v) -> std::string {
+         if (v.empty()) {
+           return "the replay file name must not be empty";
+         }
+         o.replayFile = v;
+         return {};
+       }},
+  };
+  return options;
+}
+
+const std::map<std::string, bool SimOptions::*>& FlagOptions() {
+  static const std::map<std::string, bool SimOptions::*> flags{
+      {"--empty", &SimOptions::emptyBody},
+      {"--not-json", &SimOptions::notJson},
+      {"--redirect", &SimOptions::redirect},
+      {"--help", &SimOptions::help},
+      {"-h", &SimOptions::help},
+  };
+  return flags;
+}
+
+std::string CheckCombination(const SimOptions& o) {
+  const int bodies =
+      int{!o.replayFile.empty()} + int{o.emptyBody} + int{o.notJson} + int{o.redirect};
+  if (bodies > 1) {
+    return "choose at most one of --replay, --empty, --not-json and --redirect";
+  }
+  if (o.redirect && o.status) {
+    return "--redirect chooses its own status; leave out --status";
+  }
+  return {};
+}
+
+// Handles the argument at `i`, moving `i` past a separate value; gives an error text.
+std::string TakeArgument(const std::vector<std::string>& args, std::size_t& i,
+                         SimOptions& options) {
+  const std::string& arg = args[i];
+  const auto equals = arg.find('=');
+  const std::string name = arg.substr(0, equals);
+  if (const auto flag = FlagOptions().find(name); flag != FlagOptions().end()) {
+    if (equals != std::string::npos) {
+      return name + " takes no value";
+    }
+    options.*(flag->second) = true;
+    return {};
+  }
+  const auto option = ValueOptions().find(name);
+  if (option == ValueOptions().end()) {
+    return "unknown option '" + arg + "'";
+  }
+  if (equals != std::string::npos) {
+    return option->second(options, arg.substr(equals + 1));
+  }
+  if (i + 1 >= args.size()) {
+    return name + " needs a value";
+  }
+  return option->second(options, args[++i]);
+}
+
+}  // namespace
+
+SimOptionsResult ParseSimOptions(const std::vector<std::string>& arguments) {
+  SimOptionsResult result;
+  for (std::size_t i = 0; i < arguments.size() && result.error.empty(); ++i) {
+    result.error = TakeArgument(arguments, i, result.options);
+  }
+  if (result.error.empty() && !result.options.help) {
+    result.error = CheckCombination(result.options);
+  }
+  return result;
+}
+
+std::string SimHelpText() {
+  return R"(Usage: dashwatch-sim [options]
+
+A stand-in for the ETS2/ATS telemetry server. It answers GET /api/ets2/telemetry with
+one telemetry document (JSON, shaped like the real server's) for Dashwatch, its tests
+and anyone trying Dashwatch without the game. Other paths answer 404.
+
+Without --replay it serves a built-in scripted drive of 4 minutes that starts when the
+simulator starts and then loops: moving off, gear changes (N, 1-12, a short stretch in
+reverse R), acceleration and braking, cruise control on and off, speed limits that
+start, drop, rise and end (every 15 s in the first minute), stretches more than 2 km/h
+over the limit, hills up and down and flat road, fuel use and a growing odometer.
+
+Options:
+  --address A    Listen on address A (default 127.0.0.1). Only loopback is used unless
+                 you name another address here; any address you give is used as is.
+  --port N       Listen on port N (default 25555). 0 picks a free port.
+  --replay FILE  Serve the lines of FILE instead of the drive: one JSON document per
+                 line, served as they stand (they are not checked). Each request gets
+                 the next line; after the last line it starts over at the first. Blank
+                 lines are skipped.
+
+Fault modes, for tests and demos:
+  --status CODE  Answer with status CODE (200 to 599) and the usual document as body
+                 (no body for 204 and 304).
+  --empty        Answer 200 with an empty body.
+  --not-json     Answer 200 with an HTML page instead of JSON.
+  --redirect     Answer 302, pointing to /api/ets2/telemetry/moved, which serves the
+                 document (a client that follows redirects gets it; Dashwatch does not).
+  --delay MS     Wait MS milliseconds (0 to 600000) before each answer; combines with
+                 any other option.
+  --help, -h     Show this text.
+
+Options take their value as the next argument or after '=' (--port=0). At most one of
+--replay, --empty, --not-json and --redirect may be given.
+
+When it is ready to answer, the simulator prints one line to standard output:
+  dashwatch-sim listening on http://ADDR:PORT/api/ets2/telemetry
+It runs until interrupted (Ctrl+C, SIGINT or SIGTERM).
+
+Exit status: 0 after an interrupt, 1 when it cannot listen, 2 for a bad command line or
+an unreadable or empty replay file.
+)";
+}
+
+}  // namespace dashwatch::sim

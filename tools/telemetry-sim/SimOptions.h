@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dashwatch::sim {
+
+// What dashwatch-sim was asked to do, from its command line.
+struct SimOptions {
+  std::string address = "127.0.0.1";
+  int port = 25555;           // 0: let the system pick a free port
+  std::string replayFile;     // empty: the built-in scripted drive
+  std::optional<int> status;  // answer with this status instead of 200
+  bool emptyBody = false;
+  bool notJson = false;
+  bool redirect = false;
+  int delayMs = 0;
+  bool help = false;
+};
+
+struct SimOptionsResult {
+  SimOptions options;
+  std::string error;  // empty when the command line was good
+};
+
+// Reads the arguments after the program name. Options take their value either as the next
+// argument or after '=' ("--port 0", "--port=0").
+SimOptionsResult ParseSimOptions(const std::vector<std::string>& arguments);
+
+std::string SimHelpText();
+
+}  // namespace dashwatch::sim

@@ -1,0 +1,95 @@
+#include "SimServer.h"
+
+#include <thread>
+#include <utility>
+
+#include "ScriptedDrive.h"
+
+namespace dashwatch::sim {
+namespace {
+
+constexpr const char* kTelemetryPath = "/api/ets2/telemetry";
+constexpr const char* kMovedPath = "/api/ets2/telemetry/moved";
+constexpr const char* kJsonType = "application/json; charset=utf-8";
+// Long enough to keep a connection across polls 200 ms apart, short enough that stopping
+// (which waits for idle kept connections) is quick.
+constexpr time_t kKeepAliveSeconds = 2;
+constexpr const char* kNotJsonBody =
+    "<!DOCTYPE html><html><head><title>Telemetry</title></head>"
+    "<body><h1>Telemetry server</h1><p>Waiting for the game to start...</p></body></html>";
+
+}  // namespace
+
+SimServer::SimServer(SimOptions options, std::unique_ptr<ReplaySource> replay)
+    : options_(std::move(options)),
+      replay_(std::move(replay)),
+      driveStart_(std::chrono::steady_clock::now()) {
+  server_.set_keep_alive_timeout(kKeepAliveSeconds);
+  server_.Get(kTelemetryPath, [this](const httplib::Request&, httplib::Response& response) {
+    Delay();
+    AnswerTelemetry(response);
+  });
+  server_.Get(kMovedPath, [this](const httplib::Request&, httplib::Response& response) {
+    Delay();
+    ServeDocument(response);
+  });
+}
+
+int SimServer::Bind() {
+  if (options_.port == 0) {
+    return server_.bind_to_any_port(options_.address);
+  }
+  return server_.bind_to_port(options_.address, options_.port) ? options_.port : -1;
+}
+
+bool SimServer::Serve() {
+  // The drive starts when the simulator starts answering.
+  driveStart_ = std::chrono::steady_clock::now();
+  return server_.listen_after_bind();
+}
+
+void SimServer::Stop() {
+  stopping_ = true;
+  server_.stop();
+}
+
+void SimServer::AnswerTelemetry(httplib::Response& response) {
+  if (options_.redirect) {
+    response.set_redirect(kMovedPath, 302);
+  } else if (options_.emptyBody) {
+    response.status = 200;
+    response.set_content("", kJsonType);
+  } else if (options_.notJson) {
+    response.status = 200;
+    response.set_content(kNotJsonBody, "text/html; charset=utf-8");
+  } else {
+    ServeDocument(response);
+  }
+}
+
+void SimServer::ServeDocument(httplib::Response& response) {
+  response.status = options_.status.value_or(200);
+  // These statuses carry no body by definition.
+  if (response.status == 204 || response.status == 304) {
+    return;
+  }
+  response.set_content(CurrentDocument(), kJsonType);
+}
+
+std::string SimServer::CurrentDocument() {
+  if (replay_) {
+    return replay_->Next();
+  }
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - driveStart_;
+  return ScriptedDocument(elapsed.count());
+}
+
+void SimServer::Delay() {
+  // Sleeps in short steps so that stopping the server is not held up by a long delay.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(options_.delayMs);
+  while (!stopping_ && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+}  // namespace dashwatch::sim

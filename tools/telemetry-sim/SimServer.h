@@ -1,0 +1,41 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+
+#include <httplib.h>
+
+#include "ReplaySource.h"
+#include "SimOptions.h"
+
+namespace dashwatch::sim {
+
+// The simulator's HTTP server: answers the telemetry path as the options say.
+class SimServer {
+ public:
+  // `replay` is used when the options name a replay file; it must hold a document.
+  SimServer(SimOptions options, std::unique_ptr<ReplaySource> replay);
+
+  // Binds the listening socket; gives the port (the chosen one for port 0), or -1.
+  int Bind();
+  // Serves until Stop(); gives false when serving failed.
+  bool Serve();
+  // Stops serving; callable from another thread once Serve() runs.
+  void Stop();
+  bool IsRunning() const { return server_.is_running(); }
+
+ private:
+  void AnswerTelemetry(httplib::Response& response);
+  void ServeDocument(httplib::Response& response);
+  std::string CurrentDocument();
+  void Delay();
+
+  SimOptions options_;
+  std::unique_ptr<ReplaySource> replay_;
+  httplib::Server server_;
+  std::chrono::steady_clock::time_point driveStart_;
+  std::atomic<bool> stopping_{false};
+};
+
+}  // namespace dashwatch::sim
