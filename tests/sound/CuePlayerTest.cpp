@@ -1,0 +1,140 @@
+// PlayCue and the sound test, checked through what ends up in CueBuffer: the image
+// handed to the player. The files are looked up under the current directory.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "SoundTestSupport.h"
+#include "sound/AudioOutput.h"
+#include "sound/CuePlayer.h"
+
+namespace dashwatch::sound {
+namespace {
+
+using test::RecordingMessageBoxes;
+using test::TempWorkDir;
+using test::WavOf;
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr std::int32_t kBufferSize = 4096;
+
+class CuePlayerTest : public testing::Test {
+ protected:
+  CuePlayerTest() { test::UseAudioDriver("dummy"); }
+
+  Bytes Buffer() const { return Bytes(player_.CueBuffer(), player_.CueBuffer() + kBufferSize); }
+  // `image` followed by zeros up to the buffer's size.
+  static Bytes InBuffer(Bytes image) {
+    image.resize(kBufferSize, 0);
+    return image;
+  }
+
+  TempWorkDir dir_;
+  AudioOutput output_;
+  RecordingMessageBoxes messages_;
+  CuePlayer player_{output_, messages_};
+  const Bytes cue1_ = WavOf({1000, -1000, 3, -3});
+  const Bytes cue2_ = WavOf({-2000, 2000});
+
+  void SetUp() override {
+    ASSERT_TRUE(player_.AllocateCueBuffer(kBufferSize));
+    dir_.Write("data/se1.wav", cue1_);
+    dir_.Write("data/se2.wav", cue2_);
+  }
+};
+
+TEST_F(CuePlayerTest, KindsOtherThanOneAndTwoLeaveTheBufferAlone) {
+  for (const int kind : {0, 3, -1}) {
+    std::fill_n(player_.CueBuffer(), kBufferSize, 0xAB);
+    player_.PlayCue(kind, 50);
+    EXPECT_EQ(Buffer(), Bytes(kBufferSize, 0xAB)) << "kind " << kind;
+  }
+}
+
+TEST_F(CuePlayerTest, VolumeHundredHandsOverTheFileUnchangedWhateverItsHeaderHolds) {
+  Bytes odd = cue1_;
+  odd[42] = odd[43] = odd[44] = odd[45] = 0xFF;  // claims 4 GiB of samples
+  dir_.Write("data/se1.wav", odd);
+  std::fill_n(player_.CueBuffer(), kBufferSize, 0xAB);
+  player_.PlayCue(1, 100);
+  EXPECT_EQ(Buffer(), InBuffer(odd));
+  EXPECT_TRUE(messages_.shown.empty());
+}
+
+TEST_F(CuePlayerTest, EachRequestReadsAfreshAndScalesOnce) {
+  const Bytes half = InBuffer(WavOf({500, -500, 1, -1}));
+  player_.PlayCue(1, 50);
+  EXPECT_EQ(Buffer(), half);
+  player_.PlayCue(1, 50);
+  EXPECT_EQ(Buffer(), half) << "scaling compounded";
+  player_.PlayCue(2, 0);
+  EXPECT_EQ(Buffer(), InBuffer(WavOf({0, 0})));
+}
+
+TEST_F(CuePlayerTest, MissingFileLeavesTheBufferZeroedSilently) {
+  std::filesystem::remove("data/se2.wav");
+  std::fill_n(player_.CueBuffer(), kBufferSize, 0xAB);
+  player_.PlayCue(2, 50);
+  EXPECT_EQ(Buffer(), Bytes(kBufferSize, 0));
+  EXPECT_TRUE(messages_.shown.empty());
+}
+
+TEST_F(CuePlayerTest, FilesAreLookedUpUnderTheCurrentDirectory) {
+  TempWorkDir other;  // now the current directory, without data/
+  player_.PlayCue(1, 100);
+  EXPECT_EQ(Buffer(), Bytes(kBufferSize, 0));
+  other.Write("data/se1.wav", cue2_);
+  player_.PlayCue(1, 100);
+  EXPECT_EQ(Buffer(), InBuffer(cue2_));
+}
+
+TEST_F(CuePlayerTest, FileLargerThanTheBufferIsCutAndReported) {
+  std::vector<std::int16_t> samples(kBufferSize, 1000);  // twice the buffer's size
+  const Bytes big = WavOf(samples);
+  dir_.Write("data/se1.wav", big);
+  for (const int volume : {100, 50}) {
+    messages_.shown.clear();
+    player_.PlayCue(1, volume);
+    EXPECT_EQ(Buffer(), Bytes(big.begin(), big.begin() + kBufferSize)) << "volume " << volume;
+    EXPECT_EQ(messages_.shown, std::vector<std::string>{std::string(CuePlayer::kSizeMessage)});
+  }
+}
+
+TEST_F(CuePlayerTest, SoundTestAlternatesEvenWhenCueTwoIsMissing) {
+  std::filesystem::remove("data/se2.wav");
+  const Bytes heard1 = InBuffer(cue1_);
+  const Bytes silent(kBufferSize, 0);
+  const struct {
+    const Bytes& buffer;
+    int nextTestCue;
+  } presses[] = {{heard1, 2}, {silent, 1}, {heard1, 2}, {silent, 1}};
+  EXPECT_EQ(player_.TestCue(), 1);
+  for (const auto& press : presses) {
+    player_.PlayTestCue(100);
+    EXPECT_EQ(Buffer(), press.buffer);
+    EXPECT_EQ(player_.TestCue(), press.nextTestCue);
+  }
+}
+
+TEST(CueBufferAllocationTest, NegativeSizesFailAndLeaveEverythingHarmless) {
+  test::UseAudioDriver("dummy");
+  TempWorkDir dir;
+  dir.Write("data/se1.wav", WavOf({1000}));
+  AudioOutput output;
+  RecordingMessageBoxes messages;
+  CuePlayer player(output, messages);
+  // As an unsigned count these are 2 GiB and more, beyond what the program may have.
+  for (const std::int32_t size : {-1, INT32_MIN}) {
+    EXPECT_FALSE(player.AllocateCueBuffer(size)) << size;
+    EXPECT_EQ(player.CueBuffer(), nullptr);
+    player.PlayCue(1, 50);
+    player.PlayTestCue(50);
+    player.ReleaseCueBuffer();
+  }
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+}  // namespace
+}  // namespace dashwatch::sound
