@@ -1,1 +1,5 @@
-int main() { return 0; }
+#include "StartUp.h"
+
+int main(int argc, char** argv) {
+  return dashwatch::app::RunApplication(argc, argv);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace dashwatch::app {
+
+// The window's design names Windows faces; these register installed faces in their place
+// ("MS UI Gothic" and "ＭＳ ゴシック" -> a Japanese Gothic, "Tahoma" -> DejaVu Sans).
+void RegisterFontSubstitutes();
+
+// A font of the design: family, character height in pixels (never rescaled), weight.
+QFont DesignFont(const QString& family, int pixelSize, bool bold = false);
+
+inline const QString kTahoma = QStringLiteral("Tahoma");
+inline const QString kUiGothic = QStringLiteral("MS UI Gothic");
+inline const QString kMsGothic = QStringLiteral("ＭＳ ゴシック");
+
+}  // namespace dashwatch::app

@@ -1,0 +1,55 @@
+#include "ErrorBox.h"
+
+#include <string>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include "MessageBoxPresenter.h"
+
+namespace dashwatch::app {
+
+namespace {
+
+std::string InnermostMessage(std::exception_ptr error) {
+  std::string message;
+  while (error) {
+    try {
+      std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+      if (*e.what() != '\0') {
+        message = e.what();
+      }
+      // A nested_exception made outside a handler holds nothing; rethrowing it would end
+      // the program, so the chain stops there.
+      const auto* nested = dynamic_cast<const std::nested_exception*>(&e);
+      error = nested != nullptr ? nested->nested_ptr() : nullptr;
+    } catch (...) {
+      error = nullptr;
+    }
+  }
+  return message;
+}
+
+}  // namespace
+
+QString ErrorBoxText(std::exception_ptr error) {
+  QString text = QString::fromStdString(InnermostMessage(std::move(error)));
+  if (!text.isEmpty() && text.back().unicode() > u'.') {
+    text += u'.';
+  }
+  return text;
+}
+
+QString ApplicationTitle(const QString& executableFileName) {
+  const QString stem = executableFileName.section(u'.', 0, 0);
+  return stem.left(1) + stem.mid(1).toLower();
+}
+
+void ShowErrorBox(std::exception_ptr error) {
+  const QString title =
+      ApplicationTitle(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+  ShowMessageBox({title, ErrorBoxText(std::move(error)), QMessageBox::Critical, false});
+}
+
+}  // namespace dashwatch::app

@@ -1,0 +1,50 @@
+#include "StartUp.h"
+
+#include <exception>
+#include <memory>
+
+#include <QApplication>
+
+#include "AppFonts.h"
+#include "AppIcon.h"
+#include "CueBufferAllocationFailed.h"
+#include "ErrorBox.h"
+#include "HandlerGuard.h"
+#include "TForm1.h"
+
+namespace dashwatch::app {
+
+void PrepareApplicationAttributes() {
+  // The design's sizes are pixels at 96 dpi: fonts are set in pixels, and a screen only a
+  // little denser than 96 dpi keeps a scale factor of 1.
+  QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+}
+
+void PrepareApplication() {
+  RegisterFontSubstitutes();
+  QApplication::setWindowIcon(AppIcon());
+}
+
+int RunApplication(int& argc, char** argv) {
+  PrepareApplicationAttributes();
+  QApplication application(argc, argv);
+  PrepareApplication();
+
+  std::unique_ptr<TForm1> form;
+  try {
+    form = std::make_unique<TForm1>(QCoreApplication::applicationDirPath().toStdString());
+  } catch (const CueBufferAllocationFailed&) {
+    return 1;  // the memory message has been shown
+  } catch (...) {
+    // The window is abandoned and never shown; its shutdown steps do not run.
+    ShowErrorBox(std::current_exception());
+    return 0;
+  }
+  form->show();
+  QApplication::exec();
+  RunGuarded([&form] { form->FormDestroy(); });
+  return 0;
+}
+
+}  // namespace dashwatch::app
