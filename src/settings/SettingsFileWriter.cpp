@@ -59,8 +59,11 @@ void WriteSettingsFile(const std::filesystem::path& path, const std::string& byt
   const bool exists = QFileInfo::exists(name);
   if (exists && !IsWritableFile(name)) throw SettingsError(NotWritableMessage(path));
 
+  // Unbuffered, so that every write reports its own failure: Qt 6.4's commit() reports
+  // success when its final flush fails (a full disk) and renames the cut-off temporary file
+  // over the old one.
   QSaveFile replacement(name);
-  if (!replacement.open(QIODevice::WriteOnly)) {
+  if (!replacement.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     if (!exists) throw SettingsError(CannotCreateMessage(path));
     OverwriteInPlace(path, name, inPlaceBytes ? inPlaceBytes() : bytes);
     return;

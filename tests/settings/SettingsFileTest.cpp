@@ -1,0 +1,307 @@
+// Loading and saving the settings file: its exact bytes, the write-back at start-up, and
+// the failures that must stop the program without harming the file.
+
+#include <filesystem>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "SettingsTestSupport.h"
+#include "settings/SettingsFile.h"
+
+namespace dashwatch::settings {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::AllOf;
+using testing::FileWithLines;
+using ::testing::HasSubstr;
+using testing::ReadBytes;
+using testing::WriteBytes;
+
+// The file a save with the default values and the window at 0,0 writes.
+const std::string kDefaultFile = FileWithLines({
+    "[IniFile]",
+    "Revision=1",
+    "",  //
+    "[Window]",
+    "Left=0",
+    "Top=0",
+    "",  //
+    "[Option]",
+    "Adress=http://localhost",
+    "Port=25555",
+    "Bouyomichan=0",  //
+    "BouyomichanPort=50001",
+    "SEVolume=100",
+    "SEBufferSize=1024000",
+    "SpeedOver=1",
+    "",
+});
+
+// A file edited by hand: no byte-order mark, LF and CR line ends, comments, blank lines,
+// blanks around lines and "=", a line before the first section, an unknown section and key.
+const std::string kHandEditedFile =
+    "; Dashwatch settings\n"
+    "stray=line\n"
+    "\n"
+    "  [ option ]  \n"
+    "  adress =  http://192.168.1.20 \r"
+    "Extra = kept\r\n"
+    "\t\r\n"
+    "; SEVolume=10\n"
+    "SEVolume = 40\n"
+    "[Plugins]\n"
+    "name=ダッシュ\n"
+    "flag\n"
+    "[Window]\n"
+    "Top=-40";
+
+// kHandEditedFile as the write-back at start-up leaves it. Absent keys stay absent.
+const std::string kHandEditedWrittenBack = FileWithLines({
+    "[option]",
+    "adress=http://192.168.1.20",
+    "Extra=kept",
+    "SEVolume=40",
+    "",  //
+    "[Plugins]",
+    "name=ダッシュ",
+    "flag",
+    "",  //
+    "[Window]",
+    "Top=-40",
+    "",
+});
+
+SettingsValues ChangedValues() {
+  SettingsValues values;
+  values.Left = -1920;
+  values.Top = 1080;
+  values.Adress = "http://192.168.1.20";
+  values.Port = "8080";
+  values.Bouyomichan = true;
+  values.BouyomichanPort = "";
+  values.SEVolume = 0;
+  values.SpeedOver = false;
+  values.SEBufferSize = 131072;
+  return values;
+}
+
+// ChangedValues() as a save writes them, whatever the file held before.
+const std::string kChangedFile = FileWithLines({
+    "[IniFile]",
+    "Revision=1",
+    "",  //
+    "[Window]",
+    "Left=-1920",
+    "Top=1080",
+    "",  //
+    "[Option]",
+    "Adress=http://192.168.1.20",
+    "Port=8080",
+    "Bouyomichan=1",  //
+    "BouyomichanPort=",
+    "SEVolume=0",
+    "SEBufferSize=131072",
+    "SpeedOver=0",
+    "",
+});
+
+// The message names the file and says what failed.
+auto NamesFileAnd(const fs::path& path, const char* what) {
+  return AllOf(HasSubstr(path.string()), HasSubstr(what));
+}
+
+std::string LoadError(const fs::path& path) {
+  try {
+    LoadSettingsFile(path);
+  } catch (const SettingsError& error) {
+    return error.what();
+  }
+  ADD_FAILURE() << "LoadSettingsFile did not fail";
+  return {};
+}
+
+std::string SaveError(const fs::path& path) {
+  try {
+    SaveSettingsFile(path, ChangedValues());
+  } catch (const SettingsError& error) {
+    return error.what();
+  }
+  ADD_FAILURE() << "SaveSettingsFile did not fail";
+  return {};
+}
+
+TEST(SettingsFilePath, IsDashwatchIniInTheGivenDirectory) {
+  EXPECT_EQ(SettingsFilePath("/opt/dashwatch/bin"), fs::path("/opt/dashwatch/bin/Dashwatch.ini"));
+}
+
+TEST(SettingsFile, FirstStartReadsDefaultsLeavesByteOrderMarkAndFirstSaveWritesExampleFile) {
+  const testing::ExecutableDirectory dir;
+
+  EXPECT_EQ(LoadSettingsFile(dir.SettingsFile()), SettingsValues{});
+  EXPECT_EQ(ReadBytes(dir.SettingsFile()), "\xEF\xBB\xBF");
+
+  SaveSettingsFile(dir.SettingsFile(), SettingsValues{});
+  EXPECT_EQ(ReadBytes(dir.SettingsFile()), kDefaultFile);
+}
+
+TEST(SettingsFile, WriteBackAtStartNormalisesAndKeepsUnknownEntries) {
+  const testing::ExecutableDirectory dir;
+  WriteBytes(dir.SettingsFile(), kHandEditedFile);
+
+  LoadSettingsFile(dir.SettingsFile());
+  EXPECT_EQ(ReadBytes(dir.SettingsFile()), kHandEditedWrittenBack);
+}
+
+TEST(SettingsFile, SaveWritesOnlyTheTenEntriesInSaveOrder) {
+  const testing::ExecutableDirectory dir;
+  WriteBytes(dir.SettingsFile(),
+             kHandEditedFile + "\n[Option]\nPort=1\n[IniFile]\nRevision=7\nOld=1\n");
+
+  SaveSettingsFile(dir.SettingsFile(), ChangedValues());
+  EXPECT_EQ(ReadBytes(dir.SettingsFile()), kChangedFile);
+}
+
+TEST(SettingsFile, SavedValuesLoadUnchanged) {
+  const testing::ExecutableDirectory dir;
+  SaveSettingsFile(dir.SettingsFile(), ChangedValues());
+  EXPECT_EQ(LoadSettingsFile(dir.SettingsFile()), ChangedValues());
+  EXPECT_EQ(ReadBytes(dir.SettingsFile()), kChangedFile);
+}
+
+TEST(SettingsFileFailure, BytesThatAreNotUtf8FailTheReadAndLeaveTheFileUntouched) {
+  const testing::ExecutableDirectory dir;
+  // "テスト" in Shift_JIS, as an editor set to that encoding saves it; the 25th byte (0x83) is the
+  // first that.
+  const std::string shiftJis = "[Option]\r\nAdress=http://\x83\x65\x83\x58\x83\x67\r\n";
+  WriteBytes(dir.SettingsFile(), shiftJis);
+
+  EXPECT_THAT(LoadError(dir.SettingsFile()),
+              AllOf(NamesFileAnd(dir.SettingsFile(), "UTF-8"), HasSubstr("（25 バイト目）")));
+  EXPECT_EQ(ReadBytes(dir.SettingsFile()), shiftJis);
+}
+
+TEST(SettingsFileFailure, FileThatCannotBeReadFailsTheLoad) {
+  const testing::ExecutableDirectory dir;
+  fs::create_directory(dir.SettingsFile());  // exists, but holds no bytes to read
+
+  EXPECT_THAT(LoadError(dir.SettingsFile()), NamesFileAnd(dir.SettingsFile(), "読み込めません"));
+  EXPECT_TRUE(fs::is_directory(dir.SettingsFile()));
+}
+
+TEST(SettingsFileFailure, ReadOnlyFileFailsLoadAndSaveAndStaysWhole) {
+  const testing::ExecutableDirectory dir;
+  WriteBytes(dir.SettingsFile(), kHandEditedFile);
+  const testing::WriteProtection protection(dir.SettingsFile());
+  if (!protection.Active()) GTEST_SKIP() << "cannot make a file read-only here";
+
+  EXPECT_THAT(LoadError(dir.SettingsFile()),
+              NamesFileAnd(dir.SettingsFile(), "書き込みが禁止されています"));
+  EXPECT_THAT(SaveError(dir.SettingsFile()),
+              NamesFileAnd(dir.SettingsFile(), "書き込みが禁止されています"));
+  EXPECT_EQ(ReadBytes(dir.SettingsFile()), kHandEditedFile);
+}
+
+TEST(SettingsFileFailure, DirectoryThatRefusesNewFilesFailsLoadAndSave) {
+  const testing::ExecutableDirectory dir;
+  const testing::WriteProtection protection(dir.Path());
+  if (!protection.Active()) GTEST_SKIP() << "cannot make a directory read-only here";
+
+  EXPECT_THAT(LoadError(dir.SettingsFile()),
+              NamesFileAnd(dir.SettingsFile(), "フォルダーにファイルを作れません"));
+  EXPECT_THAT(SaveError(dir.SettingsFile()),
+              NamesFileAnd(dir.SettingsFile(), "フォルダーにファイルを作れません"));
+  EXPECT_FALSE(fs::exists(dir.SettingsFile()));
+}
+
+TEST(SettingsFileFailure, PathThroughAPlainFileFailsLoadAndSave) {
+  const testing::ExecutableDirectory dir;
+  WriteBytes(dir.Path() / "bin", "not a directory");
+  const fs::path path = SettingsFilePath(dir.Path() / "bin");
+
+  EXPECT_THAT(LoadError(path), NamesFileAnd(path, "書き込めません"));
+  EXPECT_THAT(SaveError(path), NamesFileAnd(path, "書き込めません"));
+  EXPECT_EQ(ReadBytes(dir.Path() / "bin"), "not a directory");
+}
+
+TEST(SettingsFileFailure, WriteFailingHalfWayLeavesTheOldFileWhole) {
+  const testing::ExecutableDirectory dir;
+  WriteBytes(dir.SettingsFile(), kHandEditedFile);
+  {
+    const testing::FileSizeLimit diskFullAfter(100);  // both writes need more
+    EXPECT_THAT(LoadError(dir.SettingsFile()),
+                NamesFileAnd(dir.SettingsFile(), "元のファイルは変更されていません"));
+    EXPECT_THAT(SaveError(dir.SettingsFile()),
+                NamesFileAnd(dir.SettingsFile(), "元のファイルは変更されていません"));
+  }
+  EXPECT_EQ(ReadBytes(dir.SettingsFile()), kHandEditedFile);
+  // The temporary file went with the failure.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
+}
+
+// Where the directory refuses a temporary file but the file is writable, the file cannot be
+// replaced (nor deleted): it is overwritten in place.
+class SettingsFileInPlace : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteBytes(dir_.SettingsFile(), kHandEditedFile);
+    protection_.emplace(dir_.Path());
+    if (!protection_->Active()) GTEST_SKIP() << "cannot make a directory read-only here";
+  }
+  void TearDown() override { protection_.reset(); }
+
+  const testing::ExecutableDirectory dir_;
+  std::optional<testing::WriteProtection> protection_;
+};
+
+TEST_F(SettingsFileInPlace, WriteBackAtStartWritesTheContentAsRead) {
+  LoadSettingsFile(dir_.SettingsFile());
+  EXPECT_EQ(ReadBytes(dir_.SettingsFile()), kHandEditedWrittenBack);
+}
+
+TEST_F(SettingsFileInPlace, SaveSetsTheEntriesIntoTheExistingContent) {
+  SaveSettingsFile(dir_.SettingsFile(), ChangedValues());
+  // Existing entries keep their places, missing ones go to the end of their sections,
+  // missing sections to the end of the file; the rest survives.
+  EXPECT_EQ(ReadBytes(dir_.SettingsFile()), FileWithLines({
+                                                "[option]",
+                                                "Adress=http://192.168.1.20",
+                                                "Extra=kept",
+                                                "SEVolume=0",  //
+                                                "Port=8080",
+                                                "Bouyomichan=1",
+                                                "BouyomichanPort=",
+                                                "SEBufferSize=131072",
+                                                "SpeedOver=0",
+                                                "",  //
+                                                "[Plugins]",
+                                                "name=ダッシュ",
+                                                "flag",
+                                                "",  //
+                                                "[Window]",
+                                                "Top=1080",
+                                                "Left=-1920",
+                                                "",  //
+                                                "[IniFile]",
+                                                "Revision=1",
+                                                "",
+                                            }));
+}
+
+TEST_F(SettingsFileInPlace, WriteFailingHalfWayLeavesTheOldFileWhole) {
+  // The saved content is longer than the old one; what does not fit is found before an old
+  // byte is overwritten.
+  {
+    const testing::FileSizeLimit diskFullAfter(kHandEditedFile.size() + 10);
+    EXPECT_THAT(SaveError(dir_.SettingsFile()),
+                NamesFileAnd(dir_.SettingsFile(), "元のファイルは変更されていません"));
+  }
+  EXPECT_EQ(ReadBytes(dir_.SettingsFile()), kHandEditedFile);
+}
+
+}  // namespace
+}  // namespace dashwatch::settings
