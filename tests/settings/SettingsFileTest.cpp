@@ -26,15 +26,15 @@ using testing::WriteBytes;
 const std::string kDefaultFile = FileWithLines({
     "[IniFile]",
     "Revision=1",
-    "",  //
+    "",
     "[Window]",
     "Left=0",
     "Top=0",
-    "",  //
+    "",
     "[Option]",
     "Adress=http://localhost",
     "Port=25555",
-    "Bouyomichan=0",  //
+    "Bouyomichan=0",
     "BouyomichanPort=50001",
     "SEVolume=100",
     "SEBufferSize=1024000",
@@ -66,11 +66,11 @@ const std::string kHandEditedWrittenBack = FileWithLines({
     "adress=http://192.168.1.20",
     "Extra=kept",
     "SEVolume=40",
-    "",  //
+    "",
     "[Plugins]",
     "name=ダッシュ",
     "flag",
-    "",  //
+    "",
     "[Window]",
     "Top=-40",
     "",
@@ -94,15 +94,15 @@ SettingsValues ChangedValues() {
 const std::string kChangedFile = FileWithLines({
     "[IniFile]",
     "Revision=1",
-    "",  //
+    "",
     "[Window]",
     "Left=-1920",
     "Top=1080",
-    "",  //
+    "",
     "[Option]",
     "Adress=http://192.168.1.20",
     "Port=8080",
-    "Bouyomichan=1",  //
+    "Bouyomichan=1",
     "BouyomichanPort=",
     "SEVolume=0",
     "SEBufferSize=131072",
@@ -271,21 +271,21 @@ TEST_F(SettingsFileInPlace, SaveSetsTheEntriesIntoTheExistingContent) {
                                                 "[option]",
                                                 "Adress=http://192.168.1.20",
                                                 "Extra=kept",
-                                                "SEVolume=0",  //
+                                                "SEVolume=0",
                                                 "Port=8080",
                                                 "Bouyomichan=1",
                                                 "BouyomichanPort=",
                                                 "SEBufferSize=131072",
                                                 "SpeedOver=0",
-                                                "",  //
+                                                "",
                                                 "[Plugins]",
                                                 "name=ダッシュ",
                                                 "flag",
-                                                "",  //
+                                                "",
                                                 "[Window]",
                                                 "Top=1080",
                                                 "Left=-1920",
-                                                "",  //
+                                                "",
                                                 "[IniFile]",
                                                 "Revision=1",
                                                 "",

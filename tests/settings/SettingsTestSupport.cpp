@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <system_error>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -89,7 +90,8 @@ WriteProtection::WriteProtection(fs::path path) : path_(std::move(path)) {
 
 WriteProtection::~WriteProtection() {
   if (immutable_) SetImmutable(path_, false);
-  fs::permissions(path_, fs::perms::owner_write, fs::perm_options::add);
+  std::error_code ignored;  // the temporary directory's removal reports what is left
+  fs::permissions(path_, fs::perms::owner_write, fs::perm_options::add, ignored);
 }
 
 FileSizeLimit::FileSizeLimit(rlim_t bytes) {
