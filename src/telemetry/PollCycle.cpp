@@ -1,1 +1,30 @@
-// placeholder until the subsystem is written
+#include "PollCycle.h"
+
+#include "TelemetryDocument.h"
+#include "TruckReadouts.h"
+
+namespace dashwatch::telemetry {
+
+void RunPollCycle(const std::string& address, const std::string& port, TelemetryFetcher& fetcher,
+                  ReadoutSink& view, Placement& placement, CueSteps& cueSteps) {
+  const std::string body = fetcher.FetchTelemetry(BuildTelemetryUrl(address, port));
+  if (body.empty()) {
+    view.Show(Readout::ConnectionStatus, "Server not found");
+    view.Show(Readout::Speed, " - ");
+    view.Show(Readout::CruiseSpeed, " - ");
+    view.Show(Readout::Limit, " - ");
+    return;
+  }
+  // Shown before the parse: a body that is not a JSON object still counts as an answer.
+  view.Show(Readout::ConnectionStatus, "Server Connected");
+  // The document lives for this cycle only and is released however the cycle ends.
+  const auto document = TelemetryDocument::Parse(body);
+  if (!document) return;
+  const int speedValue = ReadTruck(*document, view, placement);
+  cueSteps.UpdateGradient(speedValue);
+  const int limitValue = ReadNavigation(*document, view);
+  cueSteps.CheckLimitChange(limitValue);
+  cueSteps.CheckOverSpeed();
+}
+
+}  // namespace dashwatch::telemetry

@@ -1,0 +1,127 @@
+#include "TruckReadouts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "ConversionError.h"
+#include "Conversions.h"
+#include "ReadoutFormat.h"
+
+namespace dashwatch::telemetry {
+namespace {
+
+constexpr int kHighestShownSpeed = 999;
+
+// An object of the document together with the name the messages use for it.
+struct NamedObject {
+  JsonValue value;
+  std::string_view name;
+};
+
+NamedObject RequireObject(TelemetryDocument& document, std::string_view name) {
+  const auto found = document.Find(document.Root(), name);
+  if (!found) throw ConversionError("テレメトリに '" + std::string(name) + "' がありません");
+  if (found->kind != JsonKind::Object) {
+    throw ConversionError("'" + std::string(name) + "' がオブジェクトではありません");
+  }
+  return NamedObject{*found, name};
+}
+
+NamedObject RequireObject(TelemetryDocument& document, const NamedObject& parent,
+                          std::string_view name) {
+  const auto found = document.Find(parent.value, name);
+  if (!found) {
+    throw ConversionError("'" + std::string(parent.name) + "' に '" + std::string(name) +
+                          "' がありません");
+  }
+  if (found->kind != JsonKind::Object) {
+    throw ConversionError("'" + std::string(name) + "' がオブジェクトではありません");
+  }
+  return NamedObject{*found, name};
+}
+
+std::string_view MemberText(TelemetryDocument& document, const NamedObject& parent,
+                            std::string_view name) {
+  const auto found = document.Find(parent.value, name);
+  if (!found) {
+    throw ConversionError("'" + std::string(parent.name) + "' に '" + std::string(name) +
+                          "' がありません");
+  }
+  return document.Text(*found);
+}
+
+long double Decimal(TelemetryDocument& document, const NamedObject& parent, std::string_view name) {
+  return ToDecimal(MemberText(document, parent, name));
+}
+
+void Show(ReadoutSink& view, Readout readout, std::string text) {
+  view.Show(readout, CutToReadoutLength(std::move(text)));
+}
+
+int ReadSpeed(TelemetryDocument& document, const NamedObject& truck, ReadoutSink& view) {
+  // The magnitude first, so a truck that reverses shows a positive speed.
+  const long double speed = std::fabs(Decimal(document, truck, "speed"));
+  const int speedValue = std::min(Truncate(speed), kHighestShownSpeed);
+  Show(view, Readout::Speed, PrintInteger(speedValue, 3));
+  return speedValue;
+}
+
+void ReadCruiseSpeed(TelemetryDocument& document, const NamedObject& truck, ReadoutSink& view) {
+  const int cruiseSpeed = Truncate(Decimal(document, truck, "cruiseControlSpeed"));
+  Show(view, Readout::CruiseSpeed, cruiseSpeed == 0 ? "off" : PrintInteger(cruiseSpeed, 3));
+}
+
+void ReadOdometer(TelemetryDocument& document, const NamedObject& truck, ReadoutSink& view) {
+  const float odometer = ToSingle(Decimal(document, truck, "odometer"));
+  Show(view, Readout::Odometer, odometer > 0.0F ? PrintOneDecimal(odometer) : "");
+}
+
+void ReadGear(TelemetryDocument& document, const NamedObject& truck, ReadoutSink& view) {
+  const int gear = ToInteger(MemberText(document, truck, "displayedGear"));
+  Show(view, Readout::Gear, gear == -1 ? "R" : gear == 0 ? "N" : PrintInteger(gear, 2));
+}
+
+void ReadEngineRpm(TelemetryDocument& document, const NamedObject& truck, ReadoutSink& view) {
+  const int rpm = Truncate(Decimal(document, truck, "engineRpm"));
+  Show(view, Readout::EngineRpm, PrintInteger(rpm, 4) + " rpm");
+}
+
+void ReadFuel(TelemetryDocument& document, const NamedObject& truck, ReadoutSink& view) {
+  // The fuel converts before the capacity is looked up, so a bad fuel value fails first.
+  const int fuel = Truncate(Decimal(document, truck, "fuel"));
+  const int capacity = Truncate(Decimal(document, truck, "fuelCapacity"));
+  Show(view, Readout::Fuel, PrintInteger(fuel, 5) + " / " + PrintInteger(capacity, 5));
+}
+
+// Each field is written as soon as its own row converted, so a failing row leaves the
+// fields after it as earlier cycles left them.
+void ReadPlacement(TelemetryDocument& document, const NamedObject& truck, Placement& placement) {
+  const NamedObject where = RequireObject(document, truck, "placement");
+  placement.PlacementX = ToSingle(Decimal(document, where, "x"));
+  placement.PlacementY = ToSingle(Decimal(document, where, "y"));
+  placement.PlacementZ = ToSingle(Decimal(document, where, "z"));
+}
+
+}  // namespace
+
+int ReadTruck(TelemetryDocument& document, ReadoutSink& view, Placement& placement) {
+  const NamedObject truck = RequireObject(document, "truck");
+  const int speedValue = ReadSpeed(document, truck, view);
+  ReadCruiseSpeed(document, truck, view);
+  ReadOdometer(document, truck, view);
+  ReadGear(document, truck, view);
+  ReadEngineRpm(document, truck, view);
+  ReadFuel(document, truck, view);
+  ReadPlacement(document, truck, placement);
+  return speedValue;
+}
+
+int ReadNavigation(TelemetryDocument& document, ReadoutSink& view) {
+  const NamedObject navigation = RequireObject(document, "navigation");
+  const int limitValue = Truncate(Decimal(document, navigation, "speedLimit"));
+  Show(view, Readout::Limit, limitValue == 0 ? "---" : PrintInteger(limitValue, 3));
+  return limitValue;
+}
+
+}  // namespace dashwatch::telemetry
