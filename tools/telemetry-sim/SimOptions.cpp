@@ -152,10 +152,11 @@ Options:
                  lines are skipped.
 
 Fault modes, for tests and demos:
-  --status CODE  Answer with status CODE (200 to 599) and the usual document as body
-                 (no body for 204 and 304).
-  --empty        Answer 200 with an empty body.
-  --not-json     Answer 200 with an HTML page instead of JSON.
+  --status CODE  Answer with status CODE (200 to 599) instead of 200. The body stays
+                 the usual document (none for 204 and 304), or what --empty or
+                 --not-json ask for.
+  --empty        Answer with an empty body.
+  --not-json     Answer with an HTML page instead of JSON.
   --redirect     Answer 302, pointing to /api/ets2/telemetry/moved, which serves the
                  document (a client that follows redirects gets it; Dashwatch does not).
   --delay MS     Wait MS milliseconds (0 to 600000) before each answer; combines with

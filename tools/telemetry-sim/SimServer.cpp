@@ -18,6 +18,18 @@ constexpr const char* kNotJsonBody =
     "<!DOCTYPE html><html><head><title>Telemetry</title></head>"
     "<body><h1>Telemetry server</h1><p>Waiting for the game to start...</p></body></html>";
 
+// httplib's default also sets SO_REUSEPORT, which would let a second simulator share the
+// port silently and split the requests between the two. Reusing the address (a restart
+// while old connections linger) is all that is wanted.
+void ReuseAddressOnly(socket_t socket) {
+#ifndef _WIN32
+  int yes = 1;
+  setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+#else
+  (void)socket;
+#endif
+}
+
 }  // namespace
 
 SimServer::SimServer(SimOptions options, std::unique_ptr<ReplaySource> replay)
@@ -25,6 +37,7 @@ SimServer::SimServer(SimOptions options, std::unique_ptr<ReplaySource> replay)
       replay_(std::move(replay)),
       driveStart_(std::chrono::steady_clock::now()) {
   server_.set_keep_alive_timeout(kKeepAliveSeconds);
+  server_.set_socket_options(ReuseAddressOnly);
   server_.Get(kTelemetryPath, [this](const httplib::Request&, httplib::Response& response) {
     Delay();
     AnswerTelemetry(response);
@@ -57,10 +70,10 @@ void SimServer::AnswerTelemetry(httplib::Response& response) {
   if (options_.redirect) {
     response.set_redirect(kMovedPath, 302);
   } else if (options_.emptyBody) {
-    response.status = 200;
+    response.status = options_.status.value_or(200);
     response.set_content("", kJsonType);
   } else if (options_.notJson) {
-    response.status = 200;
+    response.status = options_.status.value_or(200);
     response.set_content(kNotJsonBody, "text/html; charset=utf-8");
   } else {
     ServeDocument(response);

@@ -1,0 +1,55 @@
+#include "DocumentWriter.h"
+
+#include <limits>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace dashwatch::sim {
+namespace {
+
+struct DecimalCase {
+  double value;
+  int decimals;
+  const char* text;
+};
+
+TEST(DocumentWriter, WritesDecimalsAsFixedPointWithAtLeastOneDecimal) {
+  const DecimalCase cases[] = {
+      {80.0, 4, "80.0"},
+      {87.65432, 4, "87.6543"},
+      {-12.5, 1, "-12.5"},
+      {123456.78, 0, "123457.0"},
+      {-0.00001, 4, "0.0"},
+      {1e-7, 4, "0.0"},
+      {1400.0, 2, "1400.0"},
+      {-31234.56789, 4, "-31234.5679"},
+      {std::numeric_limits<double>::infinity(), 4, "null"},
+  };
+  for (const DecimalCase& c : cases) {
+    DocumentWriter w;
+    w.BeginObject();
+    w.Decimal("v", c.value, c.decimals);
+    w.EndObject();
+    EXPECT_EQ(w.Result(), std::string("{\"v\":") + c.text + "}") << c.value;
+  }
+}
+
+TEST(DocumentWriter, NestsObjectsWithCommasAndEscapesTexts) {
+  DocumentWriter w;
+  w.BeginObject();
+  w.Text("say", "a \"quote\", a \\ and a\ttab");
+  w.Integer("gear", -1);
+  w.BeginObject("empty");
+  w.EndObject();
+  w.BeginObject("inner");
+  w.Boolean("on", true);
+  w.Boolean("off", false);
+  w.EndObject();
+  w.EndObject();
+  EXPECT_EQ(w.Result(), R"({"say":"a \"quote\", a \\ and a\u0009tab","gear":-1,"empty":{},)"
+                        R"("inner":{"on":true,"off":false}})");
+}
+
+}  // namespace
+}  // namespace dashwatch::sim
