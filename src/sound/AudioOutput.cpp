@@ -7,8 +7,11 @@ namespace dashwatch::sound {
 
 namespace {
 
+// The format of the program's own sounds (16-bit mono, 44.1 kHz): the mixer then plays
+// them without conversion. SDL 2.26 converts mono to stereo through floats, which
+// changes samples by one step and repeats the last frame of a sound.
 constexpr int kFrequency = 44100;
-constexpr int kOutputChannels = 2;
+constexpr int kOutputChannels = 1;
 // Frames per device buffer: about 23 ms at 44.1 kHz, short enough for a cue to start
 // promptly.
 constexpr int kChunkFrames = 1024;

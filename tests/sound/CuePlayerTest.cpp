@@ -1,5 +1,6 @@
 // PlayCue and the sound test, checked through what ends up in CueBuffer: the image
 // handed to the player. The files are looked up under the current directory.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
