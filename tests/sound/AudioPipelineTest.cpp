@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "CueSounds.h"
@@ -90,7 +90,7 @@ class AudioPipelineTest : public testing::Test {
  protected:
   AudioPipelineTest() {
     test::UseAudioDriver("disk");
-    setenv("SDL_DISKAUDIOFILE", OutputPath().c_str(), 1);
+    SDL_setenv("SDL_DISKAUDIOFILE", OutputPath().c_str(), 1);
     output_ = std::make_unique<AudioOutput>();
     cues_ = std::make_unique<CuePlayer>(*output_, messages_);
     alarm_ = std::make_unique<AlarmSound>(*output_);

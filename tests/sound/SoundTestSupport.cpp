@@ -1,10 +1,11 @@
 #include "SoundTestSupport.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <stdexcept>
+
+#include <SDL.h>
 
 #include "CueSounds.h"
 #include "WavImage.h"
@@ -54,7 +55,7 @@ std::vector<std::uint8_t> WavOf(const std::vector<std::int16_t>& samples) {
 }
 
 void UseAudioDriver(const char* driver) {
-  setenv("SDL_AUDIODRIVER", driver, 1);
+  SDL_setenv("SDL_AUDIODRIVER", driver, 1);
 }
 
 }  // namespace dashwatch::sound::test
