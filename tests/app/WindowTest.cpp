@@ -1,0 +1,483 @@
+// Drives the real window on the offscreen platform against a telemetry server on loopback,
+// with a settings file of its own in a temporary directory.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+
+#include "CueBufferAllocationFailed.h"
+#include "ErrorBox.h"
+#include "HandlerGuard.h"
+#include "LoopbackServer.h"
+#include "MessageBoxPresenter.h"
+#include "TForm1.h"
+#include "UrlRecorder.h"
+#include "cues/GradientIndicator.h"
+#include "settings/SettingsFile.h"
+
+namespace dashwatch::app {
+namespace {
+
+// The worked example of the readouts: a document and the texts it shows.
+constexpr const char* kWorkedExample =
+    R"({"truck":{"speed":87.6543,"cruiseControlSpeed":80.0,"odometer":123456.78,)"
+    R"("displayedGear":11,"engineRpm":1432.9,"fuel":432.6,"fuelCapacity":1400.0,)"
+    R"("placement":{"x":-31234.5,"y":56.125,"z":-12345.25}},"navigation":{"speedLimit":90.0}})";
+
+const std::string kBom = "\xEF\xBB\xBF";
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    previous_ = SetMessageBoxPresenter(
+        [this](const MessageBoxRequest& request) { boxes_.push_back(request); });
+  }
+  void TearDown() override {
+    form_.reset();
+    SetMessageBoxPresenter(previous_);
+  }
+
+  std::filesystem::path Directory() const { return dir_.path().toStdString(); }
+  std::filesystem::path SettingsPath() const { return Directory() / "Dashwatch.ini"; }
+
+  void WriteSettings(const std::string& bytes) const {
+    std::ofstream(SettingsPath(), std::ios::binary) << bytes;
+  }
+  std::string ReadSettings() const {
+    std::ifstream in(SettingsPath(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  TForm1& Open() {
+    form_ = std::make_unique<TForm1>(Directory());
+    form_->show();
+    return *form_;
+  }
+  // A window whose settings name the loopback server.
+  TForm1& OpenPolling(const std::string& moreOptions = {}) {
+    WriteSettings("[Option]\nAdress=http://127.0.0.1\nPort=" + std::to_string(server_.Port()) +
+                  "\n" + moreOptions);
+    return Open();
+  }
+
+  template <typename Control = QWidget>
+  Control* Find(const QString& name) const {
+    auto* control = form_->findChild<Control*>(name);
+    EXPECT_NE(control, nullptr) << name.toStdString();
+    return control;
+  }
+  QString Text(const QString& label) const { return Find<QLabel>(label)->text(); }
+  QString Panel(int index) const { return Text(QStringLiteral("StatusPanel%1").arg(index)); }
+  int Tag() const { return Find<QPushButton>("Button1")->property("Tag").toInt(); }
+  bool Polling() const { return Find<QTimer>("Timer1")->isActive(); }
+  int OuterHeight() const { return form_->frameGeometry().height(); }
+  void Click(const QString& button) const {
+    QTest::mouseClick(Find<QAbstractButton>(button), Qt::LeftButton);
+  }
+  static bool WaitFor(const std::function<bool()>& condition) {
+    return QTest::qWaitFor(condition, 10000);
+  }
+
+  QTemporaryDir dir_;
+  test::LoopbackServer server_;
+  std::unique_ptr<TForm1> form_;
+  std::vector<MessageBoxRequest> boxes_;
+  MessageBoxPresenter previous_;
+};
+
+QString Caption(const QWidget* control) {
+  if (const auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+  if (const auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
+  if (const auto* box = qobject_cast<const QGroupBox*>(control)) return box->title();
+  if (const auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text();
+  return {};
+}
+
+TEST_F(WindowTest, ControlsSitWhereTheDesignPutsThem) {
+  WriteSettings("[Option]\nSEVolume=50\nAdress=\nPort=\nBouyomichanPort=\n");
+  Open();
+  struct Design {
+    const char* name;
+    const char* parent;
+    QRect geometry;
+    const char* caption;  // nullptr: not compared
+  };
+  const std::vector<Design> design = {
+      {"SpeedButton1", "Form1", {416, 108, 66, 22}, "▲設定"},
+      {"Road", "Form1", {100, 99, 10, 39}, ""},
+      {"rpm", "Form1", {280, 104, 9, 29}, ""},
+      {"Gear", "Form1", {216, 104, 9, 29}, ""},
+      {"GroupBox1", "Form1", {8, 8, 289, 90}, "スピード（km/h）"},
+      {"Speed", "GroupBox1", {35, 23, 99, 64}, " - "},
+      {"Label4", "GroupBox1", {136, 23, 33, 64}, "/"},
+      {"Limit", "GroupBox1", {175, 23, 99, 64}, " - "},
+      {"GroupBox3", "Form1", {312, 8, 170, 90}, "クルーズコントロールの設定速度"},
+      {"CCSpeed", "GroupBox3", {35, 23, 99, 64}, " - "},
+      {"Button1", "Form1", {8, 108, 75, 22}, "開始"},
+      {"Config", "Form1", {8, 144, 474, 329}, "各種設定"},
+      {"GroupBox5", "Config", {14, 16, 460, 49}, "テレメトリサーバーアドレス"},
+      {"TMSAddress", "GroupBox5", {11, 16, 438, 21}, ""},
+      {"GroupBox6", "Config", {14, 71, 156, 49}, "テレメトリサーバーポート番号"},
+      {"TMSPort", "GroupBox6", {11, 16, 134, 21}, ""},
+      {"Bouyomichan", "Config", {14, 126, 187, 41}, "棒読みちゃんも使う （当ソフトと同じPC内限定)"},
+      {"GroupBox7", "Config", {14, 173, 156, 49}, "棒読みちゃんポート番号"},
+      {"BYCPort", "GroupBox7", {11, 16, 134, 21}, ""},
+      {"Label1", "Config", {14, 228, 91, 13}, "効果音のボリューム"},
+      {"VolumeLabel", "Config", {294, 231, 28, 13}, " 50%"},
+      {"Volume", "Config", {14, 247, 318, 42}, nullptr},
+      {"Button2", "Config", {350, 250, 113, 25}, "再生テスト"},
+      {"SpeedOver", "Config", {14, 292, 227, 17}, "速度超過の効果音を鳴らす"},
+      {"Panel1", "Config", {223, 71, 240, 149}, nullptr},
+      {"Label2", "Panel1", {40, 8, 69, 25}, "Version"},
+      {"Version", "Panel1", {136, 8, 54, 25}, "1.2.0J"},
+      {"Label3", "Panel1", {12, 56, 221, 36}, nullptr},
+      {"LinkLabel1", "Panel1", {60, 114, 107, 19}, nullptr},
+  };
+  for (const Design& d : design) {
+    SCOPED_TRACE(d.name);
+    const QWidget* control = Find(d.name);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->parentWidget()->objectName(), d.parent);
+    EXPECT_EQ(control->geometry(), d.geometry);
+    if (d.caption != nullptr) {
+      EXPECT_EQ(Caption(control), QString::fromUtf8(d.caption));
+    }
+  }
+  EXPECT_EQ(Find("SpeedButton1")->toolTip(), "設定画面のオン･オフ");
+  EXPECT_EQ(Find("GroupBox1")->toolTip(), "トラックの速度 ／ 制限速度");
+  EXPECT_EQ(Find("SpeedOver")->toolTip(), "この効果音はボリューム固定です");
+  EXPECT_TRUE(Text("LinkLabel1").contains(DASHWATCH_MAKER_URL));
+
+  const auto* volume = Find<QSlider>("Volume");
+  EXPECT_EQ(volume->minimum(), 0);
+  EXPECT_EQ(volume->maximum(), 100);
+  EXPECT_EQ(volume->pageStep(), 10);
+  EXPECT_EQ(volume->tickInterval(), 10);
+  EXPECT_EQ(volume->value(), 50);
+
+  // Tab order among the controls that take focus.
+  const QStringList expectedOrder = {"Button1", "TMSAddress", "TMSPort", "Bouyomichan", "BYCPort",
+                                     "Volume",  "LinkLabel1", "Button2", "SpeedOver"};
+  QStringList order;
+  QWidget* next = Find("Button1");
+  for (int i = 0; i < 200 && order.size() < expectedOrder.size();
+       ++i, next = next->nextInFocusChain()) {
+    if (expectedOrder.contains(next->objectName()) && !order.contains(next->objectName())) {
+      order << next->objectName();
+    }
+  }
+  EXPECT_EQ(order, expectedOrder);
+}
+
+TEST_F(WindowTest, WindowStartsStoppedFoldedInFixedAndOnTop) {
+  Open();
+  EXPECT_EQ(form_->windowTitle(), "Dashwatch");
+  EXPECT_EQ(form_->frameGeometry().size(), QSize(498, 184));
+  EXPECT_EQ(form_->minimumSize(), form_->maximumSize());
+  const Qt::WindowFlags flags = form_->windowFlags();
+  EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_FALSE(form_->windowIcon().isNull());
+  EXPECT_EQ(form_->palette().color(QPalette::Window), form_->palette().color(QPalette::Button));
+
+  EXPECT_EQ(Tag(), 0);
+  EXPECT_FALSE(Polling());
+  EXPECT_EQ(Find<QTimer>("Timer1")->interval(), 200);
+  EXPECT_FALSE(Find("Config")->isVisible());
+  EXPECT_FALSE(Find("Bouyomichan")->isVisibleTo(Find("Config")));
+  EXPECT_FALSE(Find("GroupBox7")->isVisibleTo(Find("Config")));
+
+  // Five fixed panels docked to the bottom edge of the client area, inside the frame.
+  const auto* bar = Find<QStatusBar>("StatusBar1");
+  EXPECT_EQ(bar->geometry(), QRect(0, form_->height() - 19, form_->width(), 19));
+  const int widths[] = {120, 100, 80, 50, 50};
+  const Qt::Alignment alignments[] = {Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignRight,
+                                      Qt::AlignHCenter, Qt::AlignLeft};
+  for (int i = 0; i < 5; ++i) {
+    const auto* panel = Find<QLabel>(QStringLiteral("StatusPanel%1").arg(i));
+    EXPECT_EQ(panel->width(), widths[i]) << i;
+    EXPECT_EQ(panel->alignment() & Qt::AlignHorizontal_Mask, alignments[i]) << i;
+  }
+}
+
+TEST_F(WindowTest, FontsResolveToInstalledFacesAtTheDesignPixelSizes) {
+  Open();
+  struct Expected {
+    const char* control;
+    const char* family;
+    int pixelSize;
+    bool bold;
+  };
+  const std::vector<Expected> fonts = {
+      {"Speed", "IPAGothic", 64, true},        {"Limit", "IPAGothic", 64, true},
+      {"Gear", "IPAGothic", 29, false},        {"rpm", "IPAGothic", 29, false},
+      {"VolumeLabel", "IPAGothic", 13, false}, {"Road", "DejaVu Sans", 32, false},
+      {"Button1", "DejaVu Sans", 11, false},   {"Version", "DejaVu Sans", 21, false},
+      {"Label3", "DejaVu Sans", 15, false},
+  };
+  for (const Expected& e : fonts) {
+    SCOPED_TRACE(e.control);
+    const QFontInfo info(Find(e.control)->font());
+    EXPECT_EQ(info.family(), e.family);
+    EXPECT_EQ(info.pixelSize(), e.pixelSize);
+    EXPECT_EQ(info.bold(), e.bold);
+  }
+}
+
+TEST_F(WindowTest, FullCycleShowsTheWorkedExample) {
+  server_.Serve(200, kWorkedExample);
+  OpenPolling();
+  Click("Button1");
+  ASSERT_TRUE(WaitFor([&] { return Text("Limit") == " 90"; }));
+
+  EXPECT_EQ(Panel(0), "Server Connected");
+  EXPECT_EQ(Text("Speed"), " 87");
+  EXPECT_EQ(Text("CCSpeed"), " 80");
+  EXPECT_EQ(Panel(2), "123456.8");
+  EXPECT_EQ(Text("Gear"), "11");
+  EXPECT_EQ(Text("rpm"), "1432 rpm");
+  EXPECT_EQ(Panel(1), "  432 /  1400");
+  cues::GradientIndicator firstJudgement;
+  EXPECT_EQ(Text("Road").toStdString(), *firstJudgement.UpdateGradient(87, 56.125F));
+  EXPECT_TRUE(boxes_.empty());
+}
+
+TEST_F(WindowTest, StartAndStopSwitchCaptionsTagTimerAndPanels) {
+  server_.Serve(200, kWorkedExample);
+  OpenPolling();
+  Click("Button1");
+  EXPECT_EQ(form_->windowTitle(), "Dashwatch - Active");
+  EXPECT_EQ(Caption(Find("Button1")), "停止");
+  EXPECT_EQ(Tag(), 1);
+  EXPECT_TRUE(Polling());
+  EXPECT_FALSE(Find("SpeedButton1")->isEnabled());
+  ASSERT_TRUE(WaitFor([&] { return Panel(0) == "Server Connected" && Text("Limit") == " 90"; }));
+  Find<QLabel>("StatusPanel4")->setText("kept");
+
+  Click("Button1");
+  EXPECT_EQ(form_->windowTitle(), "Dashwatch");
+  EXPECT_EQ(Caption(Find("Button1")), "開始");
+  EXPECT_EQ(Tag(), 0);
+  EXPECT_FALSE(Polling());
+  EXPECT_TRUE(Find("SpeedButton1")->isEnabled());
+  for (int i = 0; i <= 3; ++i) {
+    EXPECT_EQ(Panel(i), "") << i;
+  }
+  EXPECT_EQ(Panel(4), "kept");
+  // The readout labels keep their texts until the next cycle writes them.
+  EXPECT_EQ(Text("Speed"), " 87");
+  EXPECT_EQ(Text("Limit"), " 90");
+  EXPECT_EQ(Text("Gear"), "11");
+}
+
+TEST_F(WindowTest, FoldingFollowsTheHeightAloneAndStartFoldsIn) {
+  Open();
+  auto* speedButton = Find<QToolButton>("SpeedButton1");
+  Click("SpeedButton1");
+  EXPECT_EQ(OuterHeight(), 506);
+  EXPECT_TRUE(Find("Config")->isVisible());
+  EXPECT_EQ(speedButton->text(), "▼設定");
+  EXPECT_EQ(Find("StatusBar1")->geometry().bottom(), form_->height() - 1);
+  EXPECT_TRUE(speedButton->isChecked());
+
+  Click("Button1");  // Start folds in; the button keeps its pressed look
+  EXPECT_EQ(OuterHeight(), 184);
+  EXPECT_FALSE(Find("Config")->isVisible());
+  EXPECT_EQ(speedButton->text(), "▲設定");
+  EXPECT_TRUE(speedButton->isChecked());
+  Click("SpeedButton1");  // disabled while polling
+  EXPECT_EQ(OuterHeight(), 184);
+
+  Click("Button1");
+  Click("SpeedButton1");  // released now, yet the height says fold out
+  EXPECT_FALSE(speedButton->isChecked());
+  EXPECT_EQ(OuterHeight(), 506);
+  EXPECT_EQ(speedButton->text(), "▼設定");
+  Click("SpeedButton1");
+  EXPECT_EQ(OuterHeight(), 184);
+  EXPECT_EQ(speedButton->text(), "▲設定");
+}
+
+TEST_F(WindowTest, NoAnswerShowsServerNotFoundAndPollingGoesOn) {
+  server_.Serve(200, kWorkedExample);
+  OpenPolling();
+  Click("Button1");
+  ASSERT_TRUE(WaitFor([&] { return Text("Limit") == " 90"; }));
+
+  server_.Serve(500, "");
+  ASSERT_TRUE(WaitFor([&] { return Panel(0) == "Server not found"; }));
+  EXPECT_EQ(Text("Speed"), " - ");
+  EXPECT_EQ(Text("CCSpeed"), " - ");
+  EXPECT_EQ(Text("Limit"), " - ");
+  EXPECT_EQ(Text("Gear"), "11");
+  EXPECT_EQ(Text("rpm"), "1432 rpm");
+  EXPECT_EQ(Panel(1), "  432 /  1400");
+  EXPECT_EQ(Panel(2), "123456.8");
+  EXPECT_TRUE(Polling());
+
+  server_.Serve(200, kWorkedExample);  // back without any action of the user
+  ASSERT_TRUE(WaitFor([&] { return Panel(0) == "Server Connected" && Text("Speed") == " 87"; }));
+  EXPECT_TRUE(boxes_.empty());
+}
+
+TEST_F(WindowTest, EscapedConversionErrorHaltsPollingUntilStopAndStart) {
+  server_.Serve(200, R"({"truck":{"speed":"87"}})");
+  OpenPolling();
+  Click("Button1");
+  ASSERT_TRUE(WaitFor([&] { return !boxes_.empty(); }));
+
+  ASSERT_EQ(boxes_.size(), 1U);
+  EXPECT_EQ(boxes_[0].text, "'\"87\"' は浮動小数点数ではありません.");
+  EXPECT_EQ(boxes_[0].caption,
+            ApplicationTitle(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
+  EXPECT_EQ(boxes_[0].icon, QMessageBox::Critical);
+  EXPECT_FALSE(Polling());
+  EXPECT_EQ(Tag(), 1);
+  EXPECT_EQ(Caption(Find("Button1")), "停止");
+  EXPECT_EQ(form_->windowTitle(), "Dashwatch - Active");
+  EXPECT_EQ(Panel(0), "Server Connected");
+
+  // Halted: no cycle runs, even once the server sends a good document again.
+  server_.Serve(200, kWorkedExample);
+  const int requests = server_.Requests();
+  QTest::qWait(1000);
+  EXPECT_EQ(server_.Requests(), requests);
+
+  Click("Button1");  // Stop
+  EXPECT_EQ(Tag(), 0);
+  Click("Button1");  // Start
+  ASSERT_TRUE(WaitFor([&] { return Text("Speed") == " 87"; }));
+  EXPECT_TRUE(Polling());
+  EXPECT_EQ(boxes_.size(), 1U);
+}
+
+TEST_F(WindowTest, VolumeLabelShowsThePositionOnlyOnceItMoves) {
+  WriteSettings("[Option]\nSEVolume=50\n");
+  Open();
+  auto* volume = Find<QSlider>("Volume");
+  EXPECT_EQ(Text("VolumeLabel"), " 50%");  // the design text, since the position stayed 50
+  volume->setValue(50);
+  EXPECT_EQ(Text("VolumeLabel"), " 50%");
+  struct Case {
+    int set;
+    const char* shown;
+  };
+  for (const Case c :
+       {Case{7, "7%"}, Case{100, "100%"}, Case{0, "0%"}, Case{50, "50%"}, Case{150, "100%"}}) {
+    volume->setValue(c.set);
+    EXPECT_EQ(Text("VolumeLabel"), c.shown) << c.set;
+  }
+}
+
+TEST_F(WindowTest, SettingsAreLoadedIntoTheControlsAndSavedBackAtFormDestroy) {
+  WriteSettings(
+      "[Window]\nLeft=-20\nTop=30\n[Option]\nAdress=http://example.invalid\nPort=8080\n"
+      "Bouyomichan=1\nBouyomichanPort=50002\nSEVolume=150\nSpeedOver=0\nSEBufferSize=0x20000\n");
+  Open();
+  EXPECT_EQ(form_->pos(), QPoint(-20, 30));
+  EXPECT_EQ(Find<QLineEdit>("TMSAddress")->text(), "http://example.invalid");
+  EXPECT_EQ(Find<QLineEdit>("TMSPort")->text(), "8080");
+  EXPECT_TRUE(Find<QCheckBox>("Bouyomichan")->isChecked());
+  EXPECT_EQ(Find<QLineEdit>("BYCPort")->text(), "50002");
+  EXPECT_EQ(Find<QSlider>("Volume")->value(), 100);
+  EXPECT_EQ(Text("VolumeLabel"), "100%");
+  EXPECT_FALSE(Find<QCheckBox>("SpeedOver")->isChecked());
+  EXPECT_EQ(form_->CueBufferSize(), 131072);
+  EXPECT_NE(form_->Cues().CueBuffer(), nullptr);
+
+  Find<QLineEdit>("TMSPort")->setText("9090");
+  form_->move(12, 34);
+  form_->FormDestroy();
+  EXPECT_EQ(ReadSettings(), kBom +
+                                "[IniFile]\r\nRevision=1\r\n\r\n"
+                                "[Window]\r\nLeft=12\r\nTop=34\r\n\r\n"
+                                "[Option]\r\nAdress=http://example.invalid\r\nPort=9090\r\n"
+                                "Bouyomichan=1\r\nBouyomichanPort=50002\r\nSEVolume=100\r\n"
+                                "SEBufferSize=131072\r\nSpeedOver=0\r\n\r\n");
+  EXPECT_EQ(form_->Cues().CueBuffer(), nullptr);
+}
+
+TEST_F(WindowTest, FirstStartWithoutSettingsShowsTheDefaults) {
+  Open();
+  EXPECT_EQ(form_->pos(), QPoint(0, 0));
+  EXPECT_EQ(Find<QLineEdit>("TMSAddress")->text(), settings::kDefaultServerAddress);
+  EXPECT_EQ(Find<QLineEdit>("TMSPort")->text(), "25555");
+  EXPECT_EQ(Find<QSlider>("Volume")->value(), 100);
+  EXPECT_EQ(Text("VolumeLabel"), "100%");
+  EXPECT_TRUE(Find<QCheckBox>("SpeedOver")->isChecked());
+  EXPECT_EQ(form_->CueBufferSize(), 1024000);
+  EXPECT_EQ(ReadSettings(), kBom);
+}
+
+TEST_F(WindowTest, UnallocatableCueBufferShowsTheMemoryMessage) {
+  WriteSettings("[Option]\nSEBufferSize=-1\n");
+  EXPECT_THROW(Open(), CueBufferAllocationFailed);
+  ASSERT_EQ(boxes_.size(), 1U);
+  EXPECT_EQ(boxes_[0].caption, "エラー");
+  EXPECT_EQ(boxes_[0].text, "メモリ確保に失敗しました。本ツールは起動できません。");
+  EXPECT_EQ(boxes_[0].icon, QMessageBox::Critical);
+  EXPECT_TRUE(boxes_[0].alwaysOnTop);
+}
+
+TEST_F(WindowTest, UnreadableSettingsStopStartUpAndKeepTheFile) {
+  const std::string invalidUtf8 = "[Option]\nAdress=\xC3\x28\n";
+  WriteSettings(invalidUtf8);
+  EXPECT_THROW(Open(), settings::SettingsError);
+  EXPECT_EQ(ReadSettings(), invalidUtf8);
+}
+
+TEST_F(WindowTest, FailedSaveAtShutdownShowsTheErrorBoxAndSkipsTheRest) {
+  Open();
+  std::filesystem::remove_all(Directory());  // nowhere left to write the file
+  RunGuarded([this] { form_->FormDestroy(); });
+  ASSERT_EQ(boxes_.size(), 1U);
+  EXPECT_TRUE(boxes_[0].text.contains("Dashwatch.ini")) << boxes_[0].text.toStdString();
+  EXPECT_NE(form_->Cues().CueBuffer(), nullptr);  // the release was skipped
+}
+
+TEST_F(WindowTest, SoundTestAlternatesTheCues) {
+  Open();
+  Click("SpeedButton1");
+  EXPECT_EQ(form_->Cues().TestCue(), 1);
+  Click("Button2");
+  EXPECT_EQ(form_->Cues().TestCue(), 2);
+  Click("Button2");
+  EXPECT_EQ(form_->Cues().TestCue(), 1);
+}
+
+TEST_F(WindowTest, LinkLabelOpensTheMakersPage) {
+  test::UrlRecorder recorder;
+  const QUrl makersPage(DASHWATCH_MAKER_URL);
+  QDesktopServices::setUrlHandler(makersPage.scheme(), &recorder, "Open");
+  Open();
+  emit Find<QLabel>("LinkLabel1")->linkActivated(makersPage.toString());
+  QDesktopServices::unsetUrlHandler(makersPage.scheme());
+  EXPECT_EQ(recorder.opened, QList<QUrl>{makersPage});
+}
+
+}  // namespace
+}  // namespace dashwatch::app
