@@ -1,0 +1,313 @@
+// The fetch and the whole poll cycle against a real HTTP server on loopback.
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "LoopbackServer.h"
+#include "RecordingViews.h"
+#include "telemetry/ConversionError.h"
+#include "telemetry/PollCycle.h"
+#include "telemetry/TelemetryFetcher.h"
+
+namespace dashwatch::telemetry {
+namespace {
+
+using testing::EventLog;
+using testing::LoopbackServer;
+
+constexpr const char* kPath = "/api/ets2/telemetry";
+constexpr std::size_t kCap = 4 * 1024 * 1024;
+
+// A loopback TCP port that is bound for the caller's purposes: listening (connections are
+// accepted by the kernel but never answered) or closed again (connections are refused).
+class RawPort {
+ public:
+  explicit RawPort(bool listening) {
+    socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ::bind(socket_, reinterpret_cast<sockaddr*>(&address), length);
+    ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
+    port_ = ntohs(address.sin_port);
+    if (listening) {
+      ::listen(socket_, 4);
+    } else {
+      ::close(socket_);
+      socket_ = -1;
+    }
+  }
+  ~RawPort() {
+    if (socket_ >= 0) ::close(socket_);
+  }
+  std::string Port() const { return std::to_string(port_); }
+
+ private:
+  int socket_ = -1;
+  int port_ = 0;
+};
+
+void ChunkedBody(httplib::Response& response, std::string body, std::size_t chunk) {
+  response.set_chunked_content_provider(
+      "application/json",
+      [body = std::move(body), chunk](std::size_t offset, httplib::DataSink& sink) {
+        if (offset < body.size()) {
+          const std::size_t size = std::min(chunk, body.size() - offset);
+          sink.write(body.data() + offset, size);
+        }
+        if (offset + chunk >= body.size()) sink.done();
+        return true;
+      });
+}
+
+struct FetchCase {
+  const char* name;
+  LoopbackServer::Handler handler;
+  std::string body;
+  std::string failure;
+};
+
+class FetchCases : public ::testing::TestWithParam<FetchCase> {};
+
+TEST_P(FetchCases, GiveTheBodyOnlyFor2xxAndSayWhyNot) {
+  LoopbackServer server(GetParam().handler);
+  TelemetryFetcher fetcher;
+  const std::string body =
+      fetcher.FetchTelemetry(BuildTelemetryUrl(LoopbackServer::Address(), server.Port()));
+  EXPECT_EQ(body.size(), GetParam().body.size());
+  EXPECT_TRUE(body == GetParam().body);
+  EXPECT_EQ(fetcher.LastFailure(), GetParam().failure);
+  // Nothing is requested but the telemetry path: a redirect is not followed.
+  for (const auto& seen : server.Seen()) EXPECT_EQ(seen.path, kPath);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FetchCases,
+    ::testing::Values(
+        FetchCase{"Document",
+                  [](const auto&, auto& response) {
+                    response.set_content(testing::kWorkedExample, "application/json");
+                  },
+                  testing::kWorkedExample, ""},
+        FetchCase{"NoContent", [](const auto&, auto& response) { response.status = 204; }, "",
+                  "no body (HTTP status 204)"},
+        FetchCase{"EmptyOk",
+                  [](const auto&, auto& response) { response.set_content("", "text/plain"); }, "",
+                  "no body (HTTP status 200)"},
+        FetchCase{"NotFound",
+                  [](const auto&, auto& response) {
+                    response.status = 404;
+                    response.set_content(testing::kWorkedExample, "application/json");
+                  },
+                  "", "HTTP status 404"},
+        FetchCase{"ServerError",
+                  [](const auto&, auto& response) {
+                    response.status = 500;
+                    response.set_content("oops", "text/plain");
+                  },
+                  "", "HTTP status 500"},
+        FetchCase{"Redirect",
+                  [](const auto&, auto& response) { response.set_redirect("/elsewhere", 302); }, "",
+                  "HTTP status 302"},
+        FetchCase{
+            "Chunked",
+            [](const auto&, auto& response) { ChunkedBody(response, testing::kWorkedExample, 50); },
+            testing::kWorkedExample, ""},
+        FetchCase{"ExactlyTheCap",
+                  [](const auto&, auto& response) {
+                    response.set_content(std::string(kCap, ' '), "text/plain");
+                  },
+                  std::string(kCap, ' '), ""},
+        FetchCase{"OverTheCapWithLength",
+                  [](const auto&, auto& response) {
+                    response.set_content(std::string(kCap + 1, ' '), "text/plain");
+                  },
+                  "", "body over 4 MiB"},
+        FetchCase{"OverTheCapChunked",
+                  [](const auto&, auto& response) {
+                    ChunkedBody(response, std::string(kCap + 1, ' '), 64 * 1024);
+                  },
+                  "", "body over 4 MiB"},
+        FetchCase{
+            "InvalidUtf8PassesThrough",
+            [](const auto&, auto& response) { response.set_content("{\"\xff\"}", "text/plain"); },
+            "{\"\xff\"}", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Fetch, SendsTheRequestAsSpecifiedAndKeepsCookiesAndConnection) {
+  LoopbackServer server([](const auto& request, auto& response) {
+    if (!request.has_header("Cookie")) response.set_header("Set-Cookie", "session=abc123; Path=/");
+    response.set_content("{}", "application/json");
+  });
+  TelemetryFetcher fetcher;
+  const std::string url = BuildTelemetryUrl(LoopbackServer::Address(), server.Port());
+  ASSERT_EQ(fetcher.FetchTelemetry(url), "{}");
+  ASSERT_EQ(fetcher.FetchTelemetry(url), "{}");
+
+  const auto seen = server.Seen();
+  ASSERT_EQ(seen.size(), 2U);
+  for (const auto& request : seen) {
+    EXPECT_EQ(request.method, "GET");
+    EXPECT_EQ(request.path, kPath);
+    EXPECT_EQ(request.version, "HTTP/1.1");
+    EXPECT_EQ(request.headers.count("Accept"), 1U);
+    EXPECT_EQ(request.headers.find("Accept")->second, "text/html, */*");
+    EXPECT_EQ(request.headers.find("User-Agent")->second, "Mozilla/3.0 (compatible; Indy Library)");
+    EXPECT_EQ(request.headers.find("Host")->second, "127.0.0.1:" + server.Port());
+  }
+  EXPECT_EQ(seen[0].headers.count("Cookie"), 0U);
+  ASSERT_EQ(seen[1].headers.count("Cookie"), 1U);
+  EXPECT_EQ(seen[1].headers.find("Cookie")->second, "session=abc123");
+  EXPECT_EQ(seen[1].remotePort, seen[0].remotePort) << "the connection was not kept";
+}
+
+TEST(Fetch, RefusedConnectionFailsAndTheNextFetchWorksAgain) {
+  LoopbackServer server([](const auto&, auto& response) { response.set_content("{}", "a/b"); });
+  const RawPort closed(false);
+  TelemetryFetcher fetcher;
+  EXPECT_EQ(fetcher.FetchTelemetry(BuildTelemetryUrl("http://127.0.0.1", closed.Port())), "");
+  EXPECT_EQ(fetcher.LastFailure(), "connection refused");
+  EXPECT_EQ(fetcher.FetchTelemetry(BuildTelemetryUrl(LoopbackServer::Address(), server.Port())),
+            "{}");
+  EXPECT_EQ(fetcher.LastFailure(), "");
+}
+
+TEST(Fetch, ServerThatNeverAnswersRunsIntoTheTimeLimit) {
+  const RawPort silent(true);
+  TelemetryFetcher fetcher;
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(fetcher.FetchTelemetry(BuildTelemetryUrl("http://127.0.0.1", silent.Port())), "");
+  EXPECT_EQ(fetcher.LastFailure(), "timed out");
+  // A generous bound: only shows that a limit exists at all.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+}
+
+TEST(Fetch, AddressesThatAreNoWebAddressFailQuietly) {
+  LoopbackServer server([](const auto&, auto& response) { response.set_content("{}", "a/b"); });
+  const struct {
+    std::string address;
+    std::string failure;
+  } cases[] = {
+      {"http://127.0.0.1 ", "malformed URL"},  // used with its space, as typed
+      {" http://127.0.0.1", "malformed URL"},
+      {"file:///etc/hostname#", "unsupported protocol"},
+      {"ftp://127.0.0.1", "unsupported protocol"},
+      {"dict://127.0.0.1", "unsupported protocol"},
+  };
+  TelemetryFetcher fetcher;
+  for (const auto& c : cases) {
+    EXPECT_EQ(fetcher.FetchTelemetry(BuildTelemetryUrl(c.address, server.Port())), "") << c.address;
+    EXPECT_EQ(fetcher.LastFailure(), c.failure) << c.address;
+  }
+  EXPECT_TRUE(server.Seen().empty());
+}
+
+TEST(Fetch, UrlIsJoinedExactly) {
+  EXPECT_EQ(BuildTelemetryUrl("http://127.0.0.1", "25555"),
+            "http://127.0.0.1:25555/api/ets2/telemetry");
+  EXPECT_EQ(BuildTelemetryUrl(" http://host ", " 80 "), " http://host : 80 /api/ets2/telemetry");
+  EXPECT_EQ(BuildTelemetryUrl("http://\xE4\xBE\x8B.jp", "8080"),
+            "http://\xE4\xBE\x8B.jp:8080/api/ets2/telemetry");
+  EXPECT_EQ(BuildTelemetryUrl("", ""), ":/api/ets2/telemetry");
+}
+
+// Whole cycles: the texts and cue steps in the order they happen, and the error that leaves.
+struct CycleCase {
+  const char* name;
+  LoopbackServer::Handler handler;
+  EventLog events;
+  std::optional<std::string> error = std::nullopt;
+};
+
+const EventLog kNotFound = {"ConnectionStatus=Server not found", "Speed= - ", "CruiseSpeed= - ",
+                            "Limit= - "};
+const EventLog kConnectedOnly = {"ConnectionStatus=Server Connected"};
+const EventLog kWorkedExampleCycle = {
+    "ConnectionStatus=Server Connected",
+    "Speed= 87",
+    "CruiseSpeed= 80",
+    "Odometer=123456.8",
+    "Gear=11",
+    "EngineRpm=1432 rpm",
+    "Fuel=  432 /  1400",
+    "UpdateGradient(87) y=56.125000",
+    "Limit= 90",
+    "CheckLimitChange(90)",
+    "CheckOverSpeed",
+};
+
+LoopbackServer::Handler Serves(std::string body, int status = 200) {
+  return [body = std::move(body), status](const auto&, auto& response) {
+    response.status = status;
+    response.set_content(body, "application/json");
+  };
+}
+
+class CycleCases : public ::testing::TestWithParam<CycleCase> {};
+
+TEST_P(CycleCases, ShowTheTextsAndRunTheStepsInOrder) {
+  LoopbackServer server(GetParam().handler);
+  TelemetryFetcher fetcher;
+  EventLog events;
+  testing::RecordingSink view(events);
+  Placement placement;
+  testing::RecordingCueSteps cueSteps(events, placement);
+  std::optional<std::string> error;
+  try {
+    RunPollCycle(LoopbackServer::Address(), server.Port(), fetcher, view, placement, cueSteps);
+  } catch (const ConversionError& e) {
+    error = e.what();
+  }
+  EXPECT_EQ(events, GetParam().events);
+  EXPECT_EQ(error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CycleCases,
+    ::testing::Values(
+        CycleCase{"Document", Serves(testing::kWorkedExample), kWorkedExampleCycle},
+        CycleCase{"DocumentWithLineBreak", Serves(std::string(testing::kWorkedExample) + "\r\n"),
+                  kWorkedExampleCycle},
+        CycleCase{
+            "ChunkedDocument",
+            [](const auto&, auto& response) { ChunkedBody(response, testing::kWorkedExample, 7); },
+            kWorkedExampleCycle},
+        CycleCase{"NoContent", Serves("", 204), kNotFound},
+        CycleCase{"EmptyOk", Serves(""), kNotFound},
+        CycleCase{"NotFound", Serves(testing::kWorkedExample, 404), kNotFound},
+        CycleCase{"ServerError", Serves(testing::kWorkedExample, 500), kNotFound},
+        CycleCase{"Redirect", [](const auto&, auto& response) { response.set_redirect("/x", 301); },
+                  kNotFound},
+        CycleCase{"Null", Serves("null"), kConnectedOnly},
+        CycleCase{"EmptyArray", Serves("[]"), kConnectedOnly},
+        CycleCase{"UnfinishedObject", Serves("{\"truck\":{\"speed\":87"), kConnectedOnly},
+        CycleCase{"InvalidUtf8", Serves("{\"truck\":\"\xC0\"}"), kConnectedOnly},
+        CycleCase{"SpeedAsString",
+                  Serves(testing::WorkedExampleWith("\"speed\":87.6543", "\"speed\":\"87.6\"")),
+                  kConnectedOnly, "'\"87.6\"' は浮動小数点数ではありません"},
+        CycleCase{"NavigationMissing",
+                  Serves(testing::WorkedExampleWith(",\"navigation\":{\"speedLimit\":90.0}", "")),
+                  EventLog(kWorkedExampleCycle.begin(), kWorkedExampleCycle.begin() + 8),
+                  "テレメトリに 'navigation' がありません"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Cycle, NoServerShowsNotFoundAndTouchesNothingElse) {
+  const RawPort closed(false);
+  TelemetryFetcher fetcher;
+  EventLog events;
+  testing::RecordingSink view(events);
+  Placement placement{1.0F, 2.0F, 3.0F};
+  testing::RecordingCueSteps cueSteps(events, placement);
+  RunPollCycle("http://127.0.0.1", closed.Port(), fetcher, view, placement, cueSteps);
+  EXPECT_EQ(events, kNotFound);
+  EXPECT_EQ(placement.PlacementY, 2.0F);
+}
+
+}  // namespace
+}  // namespace dashwatch::telemetry
