@@ -7,6 +7,8 @@
 #include <new>
 #include <string>
 
+#include "RiffImage.h"
+
 namespace dashwatch::sound {
 
 namespace {
@@ -25,15 +27,10 @@ std::filesystem::path CuePath(int kind) {
   return std::filesystem::path("data") / (kind == 1 ? "se1.wav" : "se2.wav");
 }
 
-std::uint32_t ReadUint32Le(const std::uint8_t* bytes) {
-  return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
-         static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
-}
-
 }  // namespace
 
 CuePlayer::CuePlayer(AudioOutput& output, MessageBoxes& messages)
-    : output_(output), messages_(messages), player_(output) {}
+    : messages_(messages), player_(output) {}
 
 CuePlayer::~CuePlayer() = default;
 
@@ -71,6 +68,11 @@ void CuePlayer::PlayCue(int kind, int volume) {
     messages_.ShowError(std::string(kSizeMessage));
   } else if (volume != 100) {
     ScaleVolume(cueBuffer_.get(), volume);
+  } else if (ClaimedDataEnd(cueBuffer_.get(), size).value_or(0) > size) {
+    // Unscaled, the sample data is not checked against the buffer by ScaleVolume; a
+    // data chunk that claims more than the buffer gets the same message here. The
+    // player never reads past the buffer either way.
+    messages_.ShowError(std::string(kSizeMessage));
   }
   player_.Play(cueBuffer_.get(), size);
 }

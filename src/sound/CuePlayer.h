@@ -49,7 +49,6 @@ class CuePlayer {
   // `cut` when the file is larger than the buffer.
   bool LoadCueFile(int kind, bool& cut);
 
-  AudioOutput& output_;
   MessageBoxes& messages_;
   MemoryWavPlayer player_;
   std::unique_ptr<std::uint8_t[]> cueBuffer_;

@@ -2,29 +2,19 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstring>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "RiffImage.h"
+
 namespace dashwatch::sound {
-
-namespace {
-
-constexpr std::size_t kRiffHeaderSize = 12;
-
-bool IsRiffWave(const std::uint8_t* image, std::size_t size) {
-  return size >= kRiffHeaderSize && std::memcmp(image, "RIFF", 4) == 0 &&
-         std::memcmp(image + 8, "WAVE", 4) == 0;
-}
-
-}  // namespace
 
 void MemoryWavPlayer::Play(const std::uint8_t* image, std::size_t size) {
   Stop();
   // Only WAV images: for anything else SDL_mixer would try its music decoders on the
   // whole buffer, and the platform player this stands in for plays WAV only.
-  if (!output_.IsOpen() || image == nullptr || !IsRiffWave(image, size)) {
+  if (!output_.IsOpen() || !IsRiffWave(image, size)) {
     return;
   }
   SDL_RWops* source =

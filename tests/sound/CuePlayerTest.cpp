@@ -54,14 +54,29 @@ TEST_F(CuePlayerTest, KindsOtherThanOneAndTwoLeaveTheBufferAlone) {
   }
 }
 
-TEST_F(CuePlayerTest, VolumeHundredHandsOverTheFileUnchangedWhateverItsHeaderHolds) {
-  Bytes odd = cue1_;
-  odd[42] = odd[43] = odd[44] = odd[45] = 0xFF;  // claims 4 GiB of samples
-  dir_.Write("data/se1.wav", odd);
-  std::fill_n(player_.CueBuffer(), kBufferSize, 0xAB);
-  player_.PlayCue(1, 100);
-  EXPECT_EQ(Buffer(), InBuffer(odd));
-  EXPECT_TRUE(messages_.shown.empty());
+// At volume 100 the file's bytes go to the player as they are, whatever the header says.
+// A data chunk claiming more than the buffer is reported; a 16-byte format chunk, whose
+// bytes 42-45 are no data length, is not.
+TEST_F(CuePlayerTest, VolumeHundredHandsOverTheFileUnchanged) {
+  Bytes overclaim = cue1_;
+  overclaim[42] = overclaim[43] = overclaim[44] = overclaim[45] = 0xFF;  // 4 GiB of samples
+  Bytes fmt16 = WavOf({1000, 2000, 3000});
+  fmt16[16] = 16;
+  fmt16.erase(fmt16.begin() + 36, fmt16.begin() + 38);
+  const struct {
+    const char* name;
+    const Bytes& file;
+    bool sizeMessage;
+  } cases[] = {
+      {"plain", cue1_, false}, {"claims 4 GiB", overclaim, true}, {"fmt 16", fmt16, false}};
+  for (const auto& c : cases) {
+    dir_.Write("data/se1.wav", c.file);
+    messages_.shown.clear();
+    std::fill_n(player_.CueBuffer(), kBufferSize, 0xAB);
+    player_.PlayCue(1, 100);
+    EXPECT_EQ(Buffer(), InBuffer(c.file)) << c.name;
+    EXPECT_EQ(messages_.shown.size(), c.sizeMessage ? 1U : 0U) << c.name;
+  }
 }
 
 TEST_F(CuePlayerTest, EachRequestReadsAfreshAndScalesOnce) {
