@@ -1,0 +1,129 @@
+#include "ChildProcesses.h"
+
+#include <QFile>
+
+namespace dashwatch::app::test {
+
+QString RunTool(const QString& program, const QStringList& arguments,
+                const QProcessEnvironment& environment, int timeoutMs) {
+  QProcess tool;
+  tool.setProcessEnvironment(environment);
+  tool.start(program, arguments);
+  if (!tool.waitForFinished(timeoutMs) || tool.exitStatus() != QProcess::NormalExit ||
+      tool.exitCode() != 0) {
+    tool.kill();
+    tool.waitForFinished();
+    return {};
+  }
+  return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+}
+
+VirtualDisplay::VirtualDisplay() {
+  // -displayfd: Xvfb chooses a free display and prints its number once it accepts clients.
+  xvfb_.start(QStringLiteral("Xvfb"),
+              {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+               QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+               QStringLiteral("1024x768x24")});
+  while (xvfb_.waitForReadyRead(20000)) {
+    if (xvfb_.canReadLine()) {
+      const QString number = QString::fromLatin1(xvfb_.readLine()).trimmed();
+      if (!number.isEmpty()) {
+        name_ = QStringLiteral(":") + number;
+      }
+      break;
+    }
+  }
+}
+
+VirtualDisplay::~VirtualDisplay() {
+  xvfb_.terminate();
+  if (!xvfb_.waitForFinished(5000)) {
+    xvfb_.kill();
+    xvfb_.waitForFinished();
+  }
+}
+
+QProcessEnvironment VirtualDisplay::Environment() const {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("DISPLAY"), name_);
+  environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  return environment;
+}
+
+QString VirtualDisplay::WaitForWindow(const QString& title, int timeoutMs) const {
+  return RunTool(QStringLiteral(DASHWATCH_XTOOL),
+                 {QStringLiteral("wait-window"), title, QString::number(timeoutMs)}, Environment(),
+                 timeoutMs + 5000);
+}
+
+void VirtualDisplay::PressKey(const QString& window, const QString& key) const {
+  RunTool(
+      QStringLiteral("xdotool"),
+      {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window, QStringLiteral("key"), key},
+      Environment());
+}
+
+void VirtualDisplay::Click(const QString& window, int x, int y) const {
+  RunTool(
+      QStringLiteral("xdotool"),
+      {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"), window,
+       QString::number(x), QString::number(y), QStringLiteral("click"), QStringLiteral("1")},
+      Environment());
+}
+
+void VirtualDisplay::Close(const QString& window) const {
+  RunTool(QStringLiteral(DASHWATCH_XTOOL), {QStringLiteral("close"), window}, Environment());
+}
+
+QImage VirtualDisplay::Grab(const QString& window, const QString& path) const {
+  RunTool(QStringLiteral("import"), {QStringLiteral("-window"), window, path}, Environment());
+  return QImage(path);
+}
+
+ProgramCopy::ProgramCopy() {
+  const QString copy = dir_.filePath(QStringLiteral("Dashwatch"));
+  QFile::copy(QStringLiteral(DASHWATCH_EXE), copy);
+  QFile::setPermissions(copy, QFile::permissions(QStringLiteral(DASHWATCH_EXE)));
+}
+
+ProgramCopy::~ProgramCopy() {
+  if (process_.state() != QProcess::NotRunning) {
+    process_.kill();
+    process_.waitForFinished();
+  }
+}
+
+void ProgramCopy::WriteSettings(const QByteArray& bytes) const {
+  QFile file(SettingsPath());
+  if (file.open(QIODevice::WriteOnly)) {
+    file.write(bytes);
+  }
+}
+
+QByteArray ProgramCopy::ReadSettings() const {
+  QFile file(SettingsPath());
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void ProgramCopy::Start(const QProcessEnvironment& environment) {
+  process_.setProcessEnvironment(environment);
+  // The sounds are found as data/se1.wav ... under the current directory.
+  process_.setWorkingDirectory(QStringLiteral(DASHWATCH_SOUNDS_PARENT));
+  process_.setProcessChannelMode(QProcess::MergedChannels);
+  process_.start(dir_.filePath(QStringLiteral("Dashwatch")), {});
+  process_.waitForStarted();
+}
+
+int ProgramCopy::WaitForExit(int timeoutMs) {
+  if (!process_.waitForFinished(timeoutMs) || process_.exitStatus() != QProcess::NormalExit) {
+    return -1;
+  }
+  return process_.exitCode();
+}
+
+QString ProgramCopy::Output() {
+  return QString::fromUtf8(process_.readAll());
+}
+
+}  // namespace dashwatch::app::test

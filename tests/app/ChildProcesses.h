@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace dashwatch::app::test {
+
+// Runs a tool to its end (at most timeoutMs) and gives what it printed; empty on failure.
+QString RunTool(const QString& program, const QStringList& arguments,
+                const QProcessEnvironment& environment, int timeoutMs = 20000);
+
+// A virtual X display of its own (Xvfb picks a free display number), gone with the object.
+class VirtualDisplay {
+ public:
+  VirtualDisplay();
+  ~VirtualDisplay();
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+  bool Ready() const { return !name_.isEmpty(); }
+  // The environment of a client of this display.
+  QProcessEnvironment Environment() const;
+
+  // The id of the first viewable window titled exactly title, or empty after timeoutMs.
+  QString WaitForWindow(const QString& title, int timeoutMs) const;
+  // Presses a key in the window, which gets the keyboard focus first.
+  void PressKey(const QString& window, const QString& key) const;
+  void Click(const QString& window, int x, int y) const;
+  // Asks the window to close, as a window manager's close button does.
+  void Close(const QString& window) const;
+  // A screenshot of the window.
+  QImage Grab(const QString& window, const QString& path) const;
+
+ private:
+  QProcess xvfb_;
+  QString name_;
+};
+
+// A copy of the real executable in a directory of its own, where it looks for its
+// settings file, started in the build's directory of sounds.
+class ProgramCopy {
+ public:
+  ProgramCopy();
+  ~ProgramCopy();
+  ProgramCopy(const ProgramCopy&) = delete;
+  ProgramCopy& operator=(const ProgramCopy&) = delete;
+
+  QString Directory() const { return dir_.path(); }
+  QString SettingsPath() const { return dir_.filePath(QStringLiteral("Dashwatch.ini")); }
+  void WriteSettings(const QByteArray& bytes) const;
+  QByteArray ReadSettings() const;
+
+  void Start(const QProcessEnvironment& environment);
+  // Waits for the end; gives the exit code, or -1 if it did not end normally in time.
+  int WaitForExit(int timeoutMs);
+  QString Output();
+
+ private:
+  QTemporaryDir dir_;
+  QProcess process_;
+};
+
+}  // namespace dashwatch::app::test

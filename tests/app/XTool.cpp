@@ -1,0 +1,117 @@
+// A small X11 client for the tests and measurements that drive the real program under a
+// virtual display:
+//   dashwatch-xtool wait-window NAME TIMEOUT_MS  prints the id of the first viewable window
+//                                                 titled exactly NAME, polling every 2 ms
+//   dashwatch-xtool close WINDOW_ID              asks the window to close (WM_DELETE_WINDOW),
+//                                                 as a window manager's close button does
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace {
+
+std::string WindowName(Display* display, Window window) {
+  const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
+  const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long remaining = 0;
+  unsigned char* data = nullptr;
+  std::string name;
+  if (XGetWindowProperty(display, window, netWmName, 0, 1024, False, utf8, &type, &format, &count,
+                         &remaining, &data) == Success &&
+      data != nullptr) {
+    name.assign(reinterpret_cast<char*>(data), count);
+    XFree(data);
+    return name;
+  }
+  char* plain = nullptr;
+  if (XFetchName(display, window, &plain) != 0 && plain != nullptr) {
+    name = plain;
+    XFree(plain);
+  }
+  return name;
+}
+
+bool Viewable(Display* display, Window window) {
+  XWindowAttributes attributes;
+  return XGetWindowAttributes(display, window, &attributes) != 0 &&
+         attributes.map_state == IsViewable;
+}
+
+std::optional<Window> FindWindow(Display* display, Window parent, const std::string& name) {
+  Window root = 0;
+  Window parentOut = 0;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  if (XQueryTree(display, parent, &root, &parentOut, &children, &count) == 0) {
+    return std::nullopt;
+  }
+  std::optional<Window> found;
+  for (unsigned int i = 0; i < count && !found; ++i) {
+    if (WindowName(display, children[i]) == name && Viewable(display, children[i])) {
+      found = children[i];
+    } else {
+      found = FindWindow(display, children[i], name);
+    }
+  }
+  if (children != nullptr) {
+    XFree(children);
+  }
+  return found;
+}
+
+int WaitWindow(Display* display, const std::string& name, long timeoutMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (const auto window = FindWindow(display, DefaultRootWindow(display), name)) {
+      std::printf("%lu\n", *window);
+      return 0;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  std::fprintf(stderr, "no window titled \"%s\" within %ld ms\n", name.c_str(), timeoutMs);
+  return 1;
+}
+
+int Close(Display* display, Window window) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, window, False, NoEventMask, &event);
+  XSync(display, False);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) {
+    std::fprintf(stderr, "cannot open the display\n");
+    return 2;
+  }
+  int result = 2;
+  if (argc == 4 && std::strcmp(argv[1], "wait-window") == 0) {
+    result = WaitWindow(display, argv[2], std::strtol(argv[3], nullptr, 10));
+  } else if (argc == 3 && std::strcmp(argv[1], "close") == 0) {
+    result = Close(display, std::strtoul(argv[2], nullptr, 0));
+  } else {
+    std::fprintf(stderr, "usage: %s wait-window NAME TIMEOUT_MS | close WINDOW_ID\n", argv[0]);
+  }
+  XCloseDisplay(display);
+  return result;
+}
