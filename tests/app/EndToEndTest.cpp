@@ -1,0 +1,208 @@
+// The whole program as a user runs it: the real executable on a virtual display, polling
+// the real simulator, heard through SDL's disk audio driver, started with a click on Start
+// and ended with the window's close request.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ChildProcesses.h"
+
+namespace dashwatch::app {
+namespace {
+
+constexpr int kGenerousMs = 20000;
+constexpr int kSampleRate = 44100;  // the device's rate and the sounds' rate alike
+
+// Two seconds or so of a 60 limit, then of a 40 limit, looping: the first cycle sounds
+// cue 2 (the first limit seen), the drop to 40 sounds cue 1. The truck stays below both
+// limits, so the over-speed alarm keeps silent.
+QByteArray ReplayDocuments() {
+  QByteArray lines;
+  for (const int limit : {60, 40}) {
+    const QByteArray document =
+        QByteArray(R"({"truck":{"speed":30.4,"cruiseControlSpeed":0,"odometer":1000.5,)"
+                   R"("displayedGear":5,"engineRpm":1200.0,"fuel":400.0,"fuelCapacity":1400.0,)"
+                   R"("placement":{"x":1.0,"y":10.0,"z":1.0}},"navigation":{"speedLimit":)") +
+        QByteArray::number(limit) + "}}\n";
+    for (int i = 0; i < 12; ++i) {
+      lines += document;
+    }
+  }
+  return lines;
+}
+
+std::vector<std::int16_t> ReadSamples(const QString& path, qint64 skipBytes = 0) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    return {};
+  }
+  file.seek(skipBytes);
+  const QByteArray bytes = file.readAll();
+  std::vector<std::int16_t> samples(static_cast<std::size_t>(bytes.size()) / 2);
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    samples[i] = static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[2 * i]) |
+                                           (static_cast<std::uint8_t>(bytes[2 * i + 1]) << 8));
+  }
+  return samples;
+}
+
+// The sounds' samples: 16-bit mono PCM behind the 46-byte header.
+std::vector<std::int16_t> SoundSamples(const char* name) {
+  return ReadSamples(QStringLiteral(DASHWATCH_SOUNDS_PARENT "/data/") + QLatin1String(name), 46);
+}
+
+// The audio output as the device wrote it: interleaved frames of one or more channels
+// (the file does not say how many; the test tries mono and stereo).
+struct Output {
+  std::vector<std::int16_t> samples;
+  std::size_t channels = 1;
+
+  std::size_t Frames() const { return samples.size() / channels; }
+  bool Silent(std::size_t frame) const {
+    for (std::size_t c = 0; c < channels; ++c) {
+      if (samples[frame * channels + c] != 0) return false;
+    }
+    return true;
+  }
+};
+
+// Frames where a sound starts after a tenth of a second of silence or more.
+std::vector<std::size_t> SoundStarts(const Output& output) {
+  std::vector<std::size_t> starts;
+  std::size_t silentFrames = kSampleRate;  // the output starts silent
+  for (std::size_t frame = 0; frame < output.Frames(); ++frame) {
+    if (output.Silent(frame)) {
+      ++silentFrames;
+      continue;
+    }
+    if (silentFrames >= kSampleRate / 10) {
+      starts.push_back(frame);
+    }
+    silentFrames = 0;
+  }
+  return starts;
+}
+
+// Whether the output from the frame on is the sound, in every channel, for a tenth of a
+// second.
+bool SoundsLike(const Output& output, std::size_t frame, const std::vector<std::int16_t>& sound) {
+  const auto first = std::find_if(sound.begin(), sound.end(), [](auto s) { return s != 0; });
+  const std::size_t offset = static_cast<std::size_t>(first - sound.begin());
+  const std::size_t length = kSampleRate / 10;
+  if (offset + length > sound.size() || frame + length > output.Frames()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < length; ++i) {
+    for (std::size_t c = 0; c < output.channels; ++c) {
+      if (std::abs(output.samples[(frame + i) * output.channels + c] - sound[offset + i]) > 1) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// Whether the output holds cue 2 and then cue 1 as its first two sounds.
+bool HeardCue2ThenCue1(const std::vector<std::int16_t>& samples,
+                       const std::vector<std::int16_t>& se1, const std::vector<std::int16_t>& se2) {
+  for (const std::size_t channels : {1U, 2U}) {
+    const Output output{samples, channels};
+    const auto starts = SoundStarts(output);
+    if (starts.size() >= 2 && SoundsLike(output, starts[0], se2) &&
+        SoundsLike(output, starts[1], se1)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Pixels that differ between the same area of two screenshots.
+int ChangedPixels(const QImage& before, const QImage& after, const QRect& area) {
+  int changed = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      changed += before.pixel(x, y) != after.pixel(x, y) ? 1 : 0;
+    }
+  }
+  return changed;
+}
+
+TEST(EndToEnd, PollsTheSimulatorSoundsTheCuesAndSavesTheSettingsOnClose) {
+  test::VirtualDisplay display;
+  ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
+  QTemporaryDir work;
+  ASSERT_TRUE(work.isValid());
+
+  QFile replay(work.filePath(QStringLiteral("drive.jsonl")));
+  ASSERT_TRUE(replay.open(QIODevice::WriteOnly));
+  replay.write(ReplayDocuments());
+  replay.close();
+  QProcess simulator;
+  simulator.start(QStringLiteral(DASHWATCH_SIM), {QStringLiteral("--port"), QStringLiteral("0"),
+                                                  QStringLiteral("--replay"), replay.fileName()});
+  QString port;
+  while (port.isEmpty() && simulator.waitForReadyRead(kGenerousMs)) {
+    const auto match = QRegularExpression(QStringLiteral(R"(listening on http://[^:]+:(\d+)/)"))
+                           .match(QString::fromUtf8(simulator.readAll()));
+    port = match.captured(1);
+  }
+  ASSERT_FALSE(port.isEmpty()) << "the simulator did not say where it listens";
+
+  test::ProgramCopy program;
+  program.WriteSettings("[Option]\r\nAdress=http://127.0.0.1\r\nPort=" + port.toUtf8() +
+                        "\r\nSEVolume=100\r\n");
+  const QString audio = work.filePath(QStringLiteral("audio.raw"));
+  QProcessEnvironment environment = display.Environment();
+  environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("disk"));
+  environment.insert(QStringLiteral("SDL_DISKAUDIOFILE"), audio);
+  program.Start(environment);
+
+  const QString window = display.WaitForWindow(QStringLiteral("Dashwatch"), kGenerousMs);
+  ASSERT_FALSE(window.isEmpty()) << program.Output().toStdString();
+  const QImage before = display.Grab(window, work.filePath(QStringLiteral("before.png")));
+
+  display.Click(window, 8 + 75 / 2, 108 + 22 / 2);  // 開始 (Start)
+  ASSERT_FALSE(display.WaitForWindow(QStringLiteral("Dashwatch - Active"), kGenerousMs).isEmpty());
+
+  // Cue 2 for the first limit, then cue 1 when the limit drops.
+  const auto se1 = SoundSamples("se1.wav");
+  const auto se2 = SoundSamples("se2.wav");
+  ASSERT_FALSE(se1.empty());
+  ASSERT_FALSE(se2.empty());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return HeardCue2ThenCue1(ReadSamples(audio), se1, se2); },
+                              kGenerousMs));
+
+  // The readouts changed on screen: the speed (" - " before) and status panel 0 (empty).
+  const QImage after = display.Grab(window, work.filePath(QStringLiteral("after.png")));
+  ASSERT_EQ(before.size(), after.size());
+  EXPECT_GT(ChangedPixels(before, after, QRect(8 + 35, 8 + 23, 99, 64)), 50);
+  EXPECT_GT(ChangedPixels(before, after, QRect(4, after.height() - 16, 110, 12)), 20);
+
+  display.Close(window);
+  EXPECT_EQ(program.WaitForExit(kGenerousMs), 0) << program.Output().toStdString();
+  const QByteArray saved = program.ReadSettings();
+  EXPECT_TRUE(saved.startsWith("\xEF\xBB\xBF[IniFile]\r\nRevision=1\r\n")) << saved.toStdString();
+  EXPECT_TRUE(saved.contains("\r\nPort=" + port.toUtf8() + "\r\n")) << saved.toStdString();
+  EXPECT_TRUE(saved.contains("\r\nSEVolume=100\r\n")) << saved.toStdString();
+
+  simulator.terminate();
+  simulator.waitForFinished();
+}
+
+}  // namespace
+}  // namespace dashwatch::app
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  QCoreApplication application(argc, argv);
+  return RUN_ALL_TESTS();
+}
