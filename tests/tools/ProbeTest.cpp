@@ -78,6 +78,8 @@ TEST(Probe, SaysWhyACycleGotNoDocument) {
       {{"--redirect"}, "cycle 1: Server not found (HTTP status 302)"},
       {{"--empty"}, "cycle 1: Server not found (no body"},
       {{"--not-json"}, "cycle 1: Server Connected, but the answer is not a JSON object"},
+      // Longer than the fetch's time limit.
+      {{"--delay", "10000"}, "cycle 1: Server not found (timed out)"},
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.simOptions));
