@@ -16,7 +16,9 @@ class StartUpProcessTest : public ::testing::Test {
 
   // Starts the program and waits for the box it shows; gives the box's window id.
   QString StartAndWaitForTheBox(const QString& caption) {
-    program_.Start(display_.Environment());
+    QProcessEnvironment environment = display_.Environment();
+    environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    program_.Start(environment);
     return display_.WaitForWindow(caption, kGenerousMs);
   }
 
