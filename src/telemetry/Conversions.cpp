@@ -89,6 +89,37 @@ std::optional<long double> FastDecimal(std::string_view text) {
   return negative ? -value : value;
 }
 
+// The power of ten of the literal's first significant digit, roughly its magnitude; only
+// its sign matters to tell a value too small for the format from one too large.
+long long DecimalExponent(std::string_view text) {
+  std::size_t at = text.front() == '-' ? 1 : 0;
+  long long integerDigits = 0;
+  for (std::size_t i = at; i < text.size() && IsDigit(text[i]); ++i) ++integerDigits;
+  // The power of ten of the digit being looked at.
+  long long position = integerDigits - 1;
+  long long firstSignificant = 0;
+  bool found = false;
+  for (; at < text.size() && (IsDigit(text[at]) || text[at] == '.'); ++at) {
+    if (text[at] == '.') continue;
+    if (text[at] != '0' && !found) {
+      firstSignificant = position;
+      found = true;
+    }
+    --position;
+  }
+  long long exponent = 0;
+  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+    ++at;
+    const bool negative = at < text.size() && text[at] == '-';
+    if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
+    for (; at < text.size() && IsDigit(text[at]) && exponent < 1000000000LL; ++at) {
+      exponent = exponent * 10 + (text[at] - '0');
+    }
+    if (negative) exponent = -exponent;
+  }
+  return found ? firstSignificant + exponent : 0;
+}
+
 }  // namespace
 
 long double ToDecimal(std::string_view text) {
@@ -100,7 +131,12 @@ long double ToDecimal(std::string_view text) {
   long double value = 0.0L;
   const auto [end, error] =
       std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
-  if (error != std::errc() || end != text.data() + text.size()) throw NotADecimal(text);
+  if (end != text.data() + text.size()) throw NotADecimal(text);
+  if (error == std::errc::result_out_of_range && DecimalExponent(text) < 0) {
+    // Too small for the format: the nearest value is zero.
+    return text.front() == '-' ? -0.0L : 0.0L;
+  }
+  if (error != std::errc()) throw NotADecimal(text);
   return value;
 }
 

@@ -2,28 +2,23 @@
 
 #include <simdjson.h>
 
+#include <limits>
 #include <vector>
 
-#include "JsonEscapes.h"
+#include "JsonNumber.h"
 
 namespace dashwatch::telemetry {
 namespace {
 
-// Both readers of one document: the DOM parser checks the whole body strictly, the
-// on-demand parser then gives each value's literal text where it stands.
-struct Parsers {
-  simdjson::dom::parser validator;
-  simdjson::ondemand::parser reader;
-};
+namespace ondemand = simdjson::ondemand;
 
 // Parsers are reused from cycle to cycle on the same thread; each live document holds its
-// own pair, so documents never share one. A pair that grew for a very large body is
-// dropped rather than kept for the rest of the run.
-constexpr std::size_t kInitialCapacity = 64 * 1024;
+// own, so documents never share one. A parser that grew for a very large body is dropped
+// rather than kept for the rest of the run.
 constexpr std::size_t kLargestKeptCapacity = 1024 * 1024;
 
-std::vector<std::unique_ptr<Parsers>>& IdleParsers() {
-  thread_local std::vector<std::unique_ptr<Parsers>> idle;
+std::vector<std::unique_ptr<ondemand::parser>>& IdleParsers() {
+  thread_local std::vector<std::unique_ptr<ondemand::parser>> idle;
   return idle;
 }
 
@@ -31,36 +26,31 @@ class ParserLease {
  public:
   ParserLease() {
     auto& idle = IdleParsers();
-    if (!idle.empty()) {
-      parsers_ = std::move(idle.back());
+    if (idle.empty()) {
+      parser_ = std::make_unique<ondemand::parser>();
+    } else {
+      parser_ = std::move(idle.back());
       idle.pop_back();
-      return;
-    }
-    parsers_ = std::make_unique<Parsers>();
-    if (parsers_->validator.allocate(kInitialCapacity, TelemetryDocument::kMaxDepth) !=
-        simdjson::SUCCESS) {
-      throw std::bad_alloc();
     }
   }
   ~ParserLease() {
-    if (!parsers_ || parsers_->validator.capacity() > kLargestKeptCapacity ||
-        parsers_->reader.capacity() > kLargestKeptCapacity) {
-      return;
-    }
+    if (!parser_ || parser_->capacity() > kLargestKeptCapacity) return;
     try {
-      IdleParsers().push_back(std::move(parsers_));
+      IdleParsers().push_back(std::move(parser_));
     } catch (...) {
-      // Without room to keep them, the parsers are simply released.
+      // Without room to keep it, the parser is simply released.
     }
   }
   ParserLease(const ParserLease&) = delete;
   ParserLease& operator=(const ParserLease&) = delete;
 
-  Parsers& operator*() const { return *parsers_; }
+  ondemand::parser& operator*() const { return *parser_; }
 
  private:
-  std::unique_ptr<Parsers> parsers_;
+  std::unique_ptr<ondemand::parser> parser_;
 };
+
+constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
 
 bool IsJsonWhiteSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r';
@@ -92,98 +82,139 @@ std::string_view ContainerText(const char* start) {
   return std::string_view(start, at);
 }
 
-// Compares an object key as it stands between its quotes with a member name; only a key
-// with escapes is decoded first.
-bool KeyEquals(simdjson::ondemand::raw_json_string key, std::string_view name) {
-  const char* raw = key.raw();
-  std::size_t length = 0;
-  bool escaped = false;
-  while (raw[length] != '"') {
-    if (raw[length] == '\\') {
-      escaped = true;
-      ++length;
-    }
-    ++length;
-  }
-  const std::string_view content(raw, length);
-  return escaped ? UnescapeJsonString(content) == name : content == name;
-}
+// A value reachable from the root through object members only: the values that lookups can
+// find. Members of one object are chained in document order.
+struct Node {
+  JsonKind kind = JsonKind::Null;
+  const char* start = nullptr;
+  std::string_view text;  // known at once for scalars, worked out when asked for containers
+  std::string_view key;   // its name in its object, unescaped
+  std::size_t firstMember = kNone;
+  std::size_t lastMember = kNone;
+  std::size_t nextMember = kNone;
+};
 
-std::optional<JsonKind> KindOf(simdjson::ondemand::json_type type) {
-  using simdjson::ondemand::json_type;
-  switch (type) {
-    case json_type::object:
-      return JsonKind::Object;
-    case json_type::array:
-      return JsonKind::Array;
-    case json_type::string:
-      return JsonKind::String;
-    case json_type::number:
-      return JsonKind::Number;
-    case json_type::boolean:
-      return JsonKind::Boolean;
-    case json_type::null:
-      return JsonKind::Null;
+// Walks the whole document once. simdjson's on-demand reader checks UTF-8, strings, escapes
+// and the punctuation between values as they are visited; the walk visits every value and
+// checks what on-demand leaves to its user: each number's grammar (of any magnitude), the
+// literal words, the nesting depth, and that nothing follows the root. Along the way it
+// records the members that lookups can reach.
+class DocumentWalker {
+ public:
+  explicit DocumentWalker(std::vector<Node>& nodes) : nodes_(nodes) {}
+
+  bool Object(ondemand::object object, std::size_t depth, std::size_t node) {
+    if (depth > TelemetryDocument::kMaxDepth) return false;
+    for (auto member : object) {
+      ondemand::field field;
+      std::string_view key;
+      if (std::move(member).get(field) != simdjson::SUCCESS ||
+          field.unescaped_key().get(key) != simdjson::SUCCESS) {
+        return false;
+      }
+      std::size_t child = kNone;
+      if (node != kNone) {
+        child = nodes_.size();
+        nodes_.push_back(Node{});
+        nodes_[child].key = key;
+        Node& parent = nodes_[node];
+        if (parent.lastMember == kNone) {
+          parent.firstMember = child;
+        } else {
+          nodes_[parent.lastMember].nextMember = child;
+        }
+        parent.lastMember = child;
+      }
+      if (!Value(field.value(), depth + 1, child)) return false;
+    }
+    return true;
   }
-  return std::nullopt;
-}
+
+ private:
+  bool Value(ondemand::value value, std::size_t depth, std::size_t node) {
+    ondemand::json_type type{};
+    if (value.type().get(type) != simdjson::SUCCESS) return false;
+    const std::string_view token = value.raw_json_token();
+    const std::string_view text = TrimTrailingWhiteSpace(token);
+    if (node != kNone) nodes_[node].start = token.data();
+    switch (type) {
+      case ondemand::json_type::object: {
+        if (node != kNone) nodes_[node].kind = JsonKind::Object;
+        ondemand::object object;
+        return value.get_object().get(object) == simdjson::SUCCESS && Object(object, depth, node);
+      }
+      case ondemand::json_type::array: {
+        if (node != kNone) nodes_[node].kind = JsonKind::Array;
+        ondemand::array array;
+        return value.get_array().get(array) == simdjson::SUCCESS && Array(array, depth);
+      }
+      case ondemand::json_type::string: {
+        std::string_view unescaped;
+        return Scalar(node, JsonKind::String, text,
+                      value.get_string().get(unescaped) == simdjson::SUCCESS);
+      }
+      case ondemand::json_type::number:
+        return Scalar(node, JsonKind::Number, text, IsJsonNumber(text));
+      case ondemand::json_type::boolean:
+        return Scalar(node, JsonKind::Boolean, text, text == "true" || text == "false");
+      case ondemand::json_type::null:
+        return Scalar(node, JsonKind::Null, text, text == "null");
+    }
+    return false;
+  }
+
+  bool Array(ondemand::array array, std::size_t depth) {
+    if (depth > TelemetryDocument::kMaxDepth) return false;
+    for (auto element : array) {
+      ondemand::value value;
+      if (std::move(element).get(value) != simdjson::SUCCESS) return false;
+      if (!Value(value, depth + 1, kNone)) return false;
+    }
+    return true;
+  }
+
+  bool Scalar(std::size_t node, JsonKind kind, std::string_view text, bool valid) {
+    if (node != kNone) {
+      nodes_[node].kind = kind;
+      nodes_[node].text = text;
+    }
+    return valid;
+  }
+
+  std::vector<Node>& nodes_;
+};
 
 }  // namespace
 
-// One entry per value handed out: where its text starts, its text once known, and for an
-// object the on-demand cursor that lookups inside it rewind.
-struct ValueSlot {
-  const char* start = nullptr;
-  std::string_view text;
-  simdjson::ondemand::object object;
-};
-
 struct TelemetryDocument::Impl {
-  ParserLease parsers;  // first, so that it outlives the document that reads through it
+  ParserLease parser;  // first, so that it outlives the document that reads through it
   simdjson::padded_string body;
-  simdjson::ondemand::document document;
-  std::vector<ValueSlot> slots;
-
-  std::optional<JsonValue> Store(simdjson::ondemand::value value);
+  ondemand::document document;
+  std::vector<Node> nodes;  // the root first
 };
-
-std::optional<JsonValue> TelemetryDocument::Impl::Store(simdjson::ondemand::value value) {
-  simdjson::ondemand::json_type type{};
-  if (value.type().get(type) != simdjson::SUCCESS) return std::nullopt;
-  const std::string_view token = value.raw_json_token();
-  const auto kind = KindOf(type);
-  if (!kind) return std::nullopt;
-  ValueSlot slot;
-  slot.start = token.data();
-  if (*kind == JsonKind::Object) {
-    if (value.get_object().get(slot.object) != simdjson::SUCCESS) return std::nullopt;
-  } else if (*kind != JsonKind::Array) {
-    slot.text = TrimTrailingWhiteSpace(token);
-  }
-  slots.push_back(slot);
-  return JsonValue{*kind, slots.size() - 1};
-}
 
 std::unique_ptr<TelemetryDocument> TelemetryDocument::Parse(std::string_view body) {
-  // Only an object counts, so anything else is turned away before the parsers start.
+  // Only an object counts, so anything else is turned away before the parser starts.
   const auto first = body.find_first_not_of(" \t\n\r");
   if (first == std::string_view::npos || body[first] != '{') return nullptr;
 
   auto impl = std::make_unique<Impl>();
   impl->body = simdjson::padded_string(body);
-  simdjson::dom::element root;
-  if ((*impl->parsers).validator.parse(impl->body).get(root) != simdjson::SUCCESS ||
-      !root.is_object()) {
+  ondemand::object root;
+  if ((*impl->parser).iterate(impl->body).get(impl->document) != simdjson::SUCCESS ||
+      impl->document.get_object().get(root) != simdjson::SUCCESS) {
     return nullptr;
   }
-  if ((*impl->parsers).reader.iterate(impl->body).get(impl->document) != simdjson::SUCCESS) {
+  impl->nodes.reserve(256);
+  impl->nodes.emplace_back();
+  impl->nodes.front().kind = JsonKind::Object;
+  impl->nodes.front().start = impl->body.data() + first;
+  DocumentWalker walker(impl->nodes);
+  // After the root, the reader must stand at the end: anything else is trailing content.
+  if (!walker.Object(root, 1, 0) ||
+      impl->document.current_location().error() != simdjson::OUT_OF_BOUNDS) {
     return nullptr;
   }
-  ValueSlot rootSlot;
-  rootSlot.start = impl->body.data() + first;
-  if (impl->document.get_object().get(rootSlot.object) != simdjson::SUCCESS) return nullptr;
-  impl->slots.reserve(16);
-  impl->slots.push_back(rootSlot);
   return std::unique_ptr<TelemetryDocument>(new TelemetryDocument(std::move(impl)));
 }
 
@@ -196,25 +227,20 @@ JsonValue TelemetryDocument::Root() const {
 }
 
 std::optional<JsonValue> TelemetryDocument::Find(JsonValue object, std::string_view name) {
-  if (object.kind != JsonKind::Object || object.handle >= impl_->slots.size()) {
-    return std::nullopt;
-  }
-  // Each lookup rewinds to the object's start and takes the first member of that name.
-  simdjson::ondemand::object& members = impl_->slots[object.handle].object;
-  if (members.reset().error() != simdjson::SUCCESS) return std::nullopt;
-  for (auto member : members) {
-    simdjson::ondemand::field field;
-    if (std::move(member).get(field) != simdjson::SUCCESS) return std::nullopt;
-    if (KeyEquals(field.key(), name)) return impl_->Store(field.value());
+  const std::vector<Node>& nodes = impl_->nodes;
+  if (object.kind != JsonKind::Object || object.handle >= nodes.size()) return std::nullopt;
+  // Members are chained in document order, so the first match is the first occurrence.
+  for (std::size_t at = nodes[object.handle].firstMember; at != kNone; at = nodes[at].nextMember) {
+    if (nodes[at].key == name) return JsonValue{nodes[at].kind, at};
   }
   return std::nullopt;
 }
 
 std::string_view TelemetryDocument::Text(JsonValue value) {
-  if (value.handle >= impl_->slots.size()) return {};
-  ValueSlot& slot = impl_->slots[value.handle];
-  if (slot.text.empty()) slot.text = ContainerText(slot.start);
-  return slot.text;
+  if (value.handle >= impl_->nodes.size()) return {};
+  Node& node = impl_->nodes[value.handle];
+  if (node.text.empty()) node.text = ContainerText(node.start);
+  return node.text;
 }
 
 }  // namespace dashwatch::telemetry

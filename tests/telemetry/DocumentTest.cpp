@@ -46,8 +46,14 @@ INSTANTIATE_TEST_SUITE_P(
         BodyCase{"{\"a\":01}", false}, BodyCase{"{\"a\":1.}", false}, BodyCase{"{\"a\":+1}", false},
         BodyCase{"{\"a\":.5}", false}, BodyCase{"{\"a\":NaN}", false},
         BodyCase{"{\"a\":tru}", false}, BodyCase{"{'a':1}", false}, BodyCase{"{a:1}", false},
-        // Numbers beyond a double (RFC 8259 lets a reader limit their range).
-        BodyCase{"{\"a\":1e400}", false}, BodyCase{"{\"a\":1e-400}", true}));
+        BodyCase{"{\"a\":-}", false}, BodyCase{"{\"a\":1e}", false}, BodyCase{"{\"a\":1e+}", false},
+        BodyCase{"{\"a\":-01}", false}, BodyCase{"{\"a\":nul}", false},
+        BodyCase{"{\"a\":nullx}", false}, BodyCase{"{\"a\":[1 2]}", false},
+        BodyCase{"{\"a\":[1,2}", false}, BodyCase{"{\"a\" 1}", false}, BodyCase{"{\"a\":1", false},
+        // Numbers of any magnitude and length are JSON; converting them is the reads' job.
+        BodyCase{"{\"a\":1e400}", true}, BodyCase{"{\"a\":-1e-400}", true},
+        BodyCase{"{\"a\":" + std::string(400, '9') + "}", true},
+        BodyCase{"{\"a\":-0.0e+0}", true}));
 
 TEST(Document, ValueTextsAreAsSent) {
   auto document =

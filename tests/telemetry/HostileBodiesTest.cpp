@@ -1,7 +1,9 @@
 // Nothing a server sends may crash the reader: broken and hostile bodies, generated and
 // mutated, go through the document parse and both reads. Run under the sanitizers too.
 #include <gtest/gtest.h>
+#include <simdjson.h>
 
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,10 +16,29 @@
 namespace dashwatch::telemetry {
 namespace {
 
+// simdjson's own fully validating DOM parser, as a second opinion on which bodies are JSON
+// objects. It limits numbers to the double range, which the document does not.
+std::optional<bool> DomSaysDocument(const std::string& body) {
+  thread_local simdjson::dom::parser parser = [] {
+    simdjson::dom::parser fresh;
+    if (fresh.allocate(64 * 1024, TelemetryDocument::kMaxDepth) != simdjson::SUCCESS) {
+      throw std::bad_alloc();
+    }
+    return fresh;
+  }();
+  simdjson::dom::element root;
+  const auto error = parser.parse(simdjson::padded_string(body)).get(root);
+  if (error == simdjson::NUMBER_ERROR) return std::nullopt;
+  return error == simdjson::SUCCESS && root.is_object();
+}
+
 // Parses and reads as a cycle would; a read may stop with a ConversionError, nothing else
 // may happen. Every text found must lie inside the body.
 void ReadLikeACycle(const std::string& body) {
   auto document = TelemetryDocument::Parse(body);
+  if (const auto expected = DomSaysDocument(body)) {
+    ASSERT_EQ(document != nullptr, *expected) << "the two parsers disagree";
+  }
   if (!document) return;
   testing::EventLog shown;
   testing::RecordingSink sink(shown);

@@ -92,6 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 1e-16 below 100: a double would round it to 100, the 80-bit extended keeps it.
         RowCase{"\"speed\":87.6543", "\"speed\":99.9999999999999999", "Speed= 99", 99},
         RowCase{"\"speed\":87.6543", "\"speed\":18446744073709551615", "Speed=999", 999},
+        RowCase{"\"speed\":87.6543", "\"speed\":-1e400", "Speed=999", 999},
+        RowCase{"\"speed\":87.6543", "\"speed\":1e-5000", "Speed=  0", 0},
         // Literals too long for the short path take the general one; it must ignore the
         // locale as well.
         RowCase{"\"speed\":87.6543", "\"speed\":12.50000000000000000000001", "Speed= 12", 12},
@@ -166,6 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"\"speed\":87.6543", "\"speed\":{ \"kmh\" : [1, 2] }",
                  "'{ \"kmh\" : [1, 2] }' は浮動小数点数ではありません", 0},
         StopCase{"\"speed\":87.6543", "\"speed\":[]", "'[]' は浮動小数点数ではありません", 0},
+        // Beyond even the 80-bit range: the value does not convert.
+        StopCase{"\"speed\":87.6543", "\"speed\":1e5000", "'1e5000' は浮動小数点数ではありません",
+                 0},
         StopCase{"\"odometer\":123456.78", "\"odometer\":false",
                  "'false' は浮動小数点数ではありません", 2},
         StopCase{"\"displayedGear\":11", "\"displayedGear\":5.0", "'5.0' は整数ではありません", 3},
