@@ -196,6 +196,7 @@ TEST(Fetch, AddressesThatAreNoWebAddressFailQuietly) {
   } cases[] = {
       {"http://127.0.0.1 ", "malformed URL"},  // used with its space, as typed
       {" http://127.0.0.1", "malformed URL"},
+      {"http://127.0.0.1/\r\nX-Injected: 1\r\n", "malformed URL"},
       {"file:///etc/hostname#", "unsupported protocol"},
       {"ftp://127.0.0.1", "unsupported protocol"},
       {"dict://127.0.0.1", "unsupported protocol"},

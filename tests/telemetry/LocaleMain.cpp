@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <locale>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -26,7 +27,12 @@ TEST(Locale, CommaLocaleIsActiveWhenTheEnvironmentAsksForIt) {
 
 int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
-  std::locale::global(std::locale(""));
+  try {
+    std::locale::global(std::locale(""));
+  } catch (const std::runtime_error&) {
+    // A locale the system does not have: the tests run in "C", and the locale test above
+    // fails if a comma locale was asked for.
+  }
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
