@@ -50,6 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
         BodyCase{"{\"a\":-01}", false}, BodyCase{"{\"a\":nul}", false},
         BodyCase{"{\"a\":nullx}", false}, BodyCase{"{\"a\":[1 2]}", false},
         BodyCase{"{\"a\":[1,2}", false}, BodyCase{"{\"a\" 1}", false}, BodyCase{"{\"a\":1", false},
+        BodyCase{"{1:2}", false}, BodyCase{"{\"a\":1,\"b\"}", false},
+        BodyCase{"{\"a\":[1,]}", false}, BodyCase{"{\"a\":{\"b\":1,}}", false},
+        BodyCase{"{\"a\":\"\\x\"}", false}, BodyCase{"{\"\\q\":1}", false},
+        BodyCase{"{\"a\":1]", false}, BodyCase{"{\"a\":[1}}", false},
         // Numbers of any magnitude and length are JSON; converting them is the reads' job.
         BodyCase{"{\"a\":1e400}", true}, BodyCase{"{\"a\":-1e-400}", true},
         BodyCase{"{\"a\":" + std::string(400, '9') + "}", true},
