@@ -108,10 +108,7 @@ class DocumentWalker {
     for (auto member : object) {
       ondemand::field field;
       std::string_view key;
-      if (std::move(member).get(field) != simdjson::SUCCESS ||
-          field.unescaped_key().get(key) != simdjson::SUCCESS) {
-        return false;
-      }
+      if (std::move(member).get(field) != simdjson::SUCCESS || !Key(field, key)) return false;
       std::size_t child = kNone;
       if (node != kNone) {
         child = nodes_.size();
@@ -149,9 +146,14 @@ class DocumentWalker {
         return value.get_array().get(array) == simdjson::SUCCESS && Array(array, depth);
       }
       case ondemand::json_type::string: {
+        // The string must be consumed: a value left for the reader to skip is not checked
+        // for what follows it. Only a string with escapes needs decoding to be checked.
         std::string_view unescaped;
-        return Scalar(node, JsonKind::String, text,
-                      value.get_string().get(unescaped) == simdjson::SUCCESS);
+        ondemand::raw_json_string raw;
+        const bool valid = text.find('\\') == std::string_view::npos
+                               ? value.get_raw_json_string().get(raw) == simdjson::SUCCESS
+                               : value.get_string().get(unescaped) == simdjson::SUCCESS;
+        return Scalar(node, JsonKind::String, text, valid);
       }
       case ondemand::json_type::number:
         return Scalar(node, JsonKind::Number, text, IsJsonNumber(text));
@@ -161,6 +163,19 @@ class DocumentWalker {
         return Scalar(node, JsonKind::Null, text, text == "null");
     }
     return false;
+  }
+
+  // The member's name. Most names have no escapes and are taken as they stand in the body;
+  // only the others are decoded, which also checks their escapes.
+  static bool Key(ondemand::field& field, std::string_view& key) {
+    const char* raw = field.key().raw();
+    std::size_t length = 0;
+    while (raw[length] != '"' && raw[length] != '\\') ++length;
+    if (raw[length] == '"') {
+      key = std::string_view(raw, length);
+      return true;
+    }
+    return field.unescaped_key().get(key) == simdjson::SUCCESS;
   }
 
   bool Array(ondemand::array array, std::size_t depth) {

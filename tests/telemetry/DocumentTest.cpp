@@ -54,6 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
         BodyCase{"{\"a\":[1,]}", false}, BodyCase{"{\"a\":{\"b\":1,}}", false},
         BodyCase{"{\"a\":\"\\x\"}", false}, BodyCase{"{\"\\q\":1}", false},
         BodyCase{"{\"a\":1]", false}, BodyCase{"{\"a\":[1}}", false},
+        // A value followed by a colon, which a lenient skip would take for a key.
+        BodyCase{"{\"a\":\"b\":1}", false}, BodyCase{"{\"a\":{\"b\":\"c\":1}}", false},
+        BodyCase{"{\"a\":[\"b\":1]}", false}, BodyCase{"{\"a\":\"\\n\":1}", false},
+        BodyCase{"{\"a\":1:2}", false}, BodyCase{"{\"a\":true:1}", false},
+        BodyCase{"{\"a\":null:1}", false},
         // Numbers of any magnitude and length are JSON; converting them is the reads' job.
         BodyCase{"{\"a\":1e400}", true}, BodyCase{"{\"a\":-1e-400}", true},
         BodyCase{"{\"a\":" + std::string(400, '9') + "}", true},
