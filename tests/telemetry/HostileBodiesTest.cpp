@@ -149,33 +149,41 @@ TEST(HostileBodies, DeepNestingIsRefusedRatherThanRecursedInto) {
   EXPECT_EQ(TelemetryDocument::Parse(HostileBodies()[2]), nullptr);
 }
 
-// Deterministic random edits of a valid document: byte flips, insertions of JSON-significant
-// bytes, deletions, duplicated slices and truncations.
+// Deterministic random edits of valid documents: bytes replaced or inserted (mostly
+// JSON-significant ones), deleted, duplicated slices and swaps. Each body is also checked
+// against simdjson's DOM parser, so a structural fault the reader lets through shows.
 TEST(HostileBodies, MutatedDocumentsNeverCrashTheReader) {
-  const std::string original = std::string(testing::kWorkedExample) + "\n";
-  std::string interesting = "{}[]\":,\\-+.eE0159 \t\nun\xC3\xFF\xED";
+  const std::string originals[] = {
+      std::string(testing::kWorkedExample) + "\n",
+      R"({"a":[1,"x",{"b":null,"c":[true,false,[]]},-0.5e+3],"d":"\u00e9\\\"","e":{}} )",
+      R"({"k":[[[[{"z":"q"}]]]],"s":"a:b,c}d]","t":[{},{},[[],[]]]})",
+  };
+  std::string interesting = "{}[]\":,\\-+.eE0159 \t\nuntrfals\xC3\xFF";
   interesting += '\0';
   std::mt19937 random(7);
-  for (int round = 0; round < 20000; ++round) {
-    std::string body = original;
-    const int edits = 1 + static_cast<int>(random() % 4);
+  for (int round = 0; round < 30000; ++round) {
+    std::string body = originals[round % 3];
+    const int edits = 1 + static_cast<int>(random() % 3);
     for (int edit = 0; edit < edits && !body.empty(); ++edit) {
       const std::size_t at = random() % body.size();
-      switch (random() % 5) {
+      switch (random() % 6) {
         case 0:
-          body[at] = static_cast<char>(random() % 256);
+          body[at] = interesting[random() % interesting.size()];
           break;
         case 1:
           body.insert(at, 1, interesting[random() % interesting.size()]);
           break;
         case 2:
-          body.erase(at, 1 + random() % 8);
+          body.erase(at, 1 + random() % 3);
           break;
         case 3:
-          body.insert(at, body.substr(random() % body.size(), random() % 40));
+          body.insert(at, body.substr(random() % body.size(), random() % 12));
           break;
         case 4:
-          body.resize(at);
+          std::swap(body[at], body[random() % body.size()]);
+          break;
+        case 5:
+          body[at] = static_cast<char>(random() % 256);
           break;
       }
     }
