@@ -37,10 +37,11 @@ function(dashwatch_forbid_links target)
   endforeach()
 endfunction()
 
-# Registers a GoogleTest program with CTest.
+# Registers a GoogleTest program with CTest. Table cases are named by their index: a case's
+# printed value can hold addresses that change from run to run.
 function(dashwatch_add_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 120)
 endfunction()

@@ -38,6 +38,9 @@ SimServer::SimServer(SimOptions options, std::unique_ptr<ReplaySource> replay)
       driveStart_(std::chrono::steady_clock::now()) {
   server_.set_keep_alive_timeout(kKeepAliveSeconds);
   server_.set_socket_options(ReuseAddressOnly);
+  // Headers and body go out in separate writes; without this each answer waits for the
+  // client's delayed acknowledgement (about 40 ms).
+  server_.set_tcp_nodelay(true);
   server_.Get(kTelemetryPath, [this](const httplib::Request&, httplib::Response& response) {
     Delay();
     AnswerTelemetry(response);
