@@ -1,6 +1,7 @@
 #include "StartUp.h"
 
 #include <exception>
+#include <filesystem>
 #include <memory>
 
 #include <QApplication>
@@ -33,7 +34,9 @@ int RunApplication(int& argc, char** argv) {
 
   std::unique_ptr<TForm1> form;
   try {
-    form = std::make_unique<TForm1>(QCoreApplication::applicationDirPath().toStdString());
+    // UTF-16 into the path, so that a directory name outside ASCII survives on every system.
+    form = std::make_unique<TForm1>(
+        std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()));
   } catch (const CueBufferAllocationFailed&) {
     return 1;  // the memory message has been shown
   } catch (...) {
