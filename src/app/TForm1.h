@@ -76,6 +76,7 @@ class TForm1 final : public QWidget,
   void BuildAboutBox(QWidget* config);
   void BuildStatusBar();
   void SetTabOrder();
+  void AutoSizeLabels();
   void ConnectHandlers();
   template <typename Signal, typename Sender>
   void ConnectGuarded(Sender* sender, Signal signal, void (TForm1::*handler)());

@@ -84,6 +84,18 @@ void TForm1::BuildControls() {
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(kPollInterval);
   SetTabOrder();
+  AutoSizeLabels();
+}
+
+void TForm1::AutoSizeLabels() {
+  // The design's labels size themselves to their text in their font; the substitute faces
+  // are wider or narrower than the design's, so the sizes come from the text, the
+  // positions from the design. The copyright line wraps within its width.
+  for (QLabel* label : {Road, rpm, Gear, Speed, Label4, Limit, CCSpeed, Label1, VolumeLabel, Label2,
+                        Version, LinkLabel1}) {
+    label->adjustSize();
+  }
+  Label3->resize(Label3->width(), Label3->heightForWidth(Label3->width()));
 }
 
 void TForm1::BuildReadouts() {
@@ -166,6 +178,8 @@ void TForm1::BuildAboutBox(QWidget* config) {
   LinkLabel1->setTextFormat(Qt::RichText);
   LinkLabel1->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
   LinkLabel1->setOpenExternalLinks(false);
+  // The window's font, not the panel's: the link's design height (19) holds no 21 px text.
+  LinkLabel1->setFont(DesignFont(kTahoma, 11));
 }
 
 void TForm1::BuildStatusBar() {
