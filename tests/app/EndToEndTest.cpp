@@ -22,17 +22,22 @@ namespace {
 constexpr int kGenerousMs = 20000;
 constexpr int kSampleRate = 44100;  // the device's rate and the sounds' rate alike
 
-// Two seconds or so of a 60 limit, then of a 40 limit, looping: the first cycle sounds
-// cue 2 (the first limit seen), the drop to 40 sounds cue 1. The truck stays below both
-// limits, so the over-speed alarm keeps silent.
+// Stretches of about two seconds each, looping: 30 km/h under a 60 limit (the first cycle
+// sounds cue 2, for the first limit seen), 30 under a 40 limit (the drop sounds cue 1), then
+// 50 under the same 40 limit (more than 2 km/h over it: the alarm loops, no cue).
 QByteArray ReplayDocuments() {
+  struct Stretch {
+    int speed;
+    int limit;
+  };
   QByteArray lines;
-  for (const int limit : {60, 40}) {
+  for (const Stretch stretch : {Stretch{30, 60}, Stretch{30, 40}, Stretch{50, 40}}) {
     const QByteArray document =
-        QByteArray(R"({"truck":{"speed":30.4,"cruiseControlSpeed":0,"odometer":1000.5,)"
-                   R"("displayedGear":5,"engineRpm":1200.0,"fuel":400.0,"fuelCapacity":1400.0,)"
-                   R"("placement":{"x":1.0,"y":10.0,"z":1.0}},"navigation":{"speedLimit":)") +
-        QByteArray::number(limit) + "}}\n";
+        R"({"truck":{"speed":)" + QByteArray::number(stretch.speed) +
+        R"(.4,"cruiseControlSpeed":0,"odometer":1000.5,"displayedGear":5,"engineRpm":1200.0,)"
+        R"("fuel":400.0,"fuelCapacity":1400.0,"placement":{"x":1.0,"y":10.0,"z":1.0}},)"
+        R"("navigation":{"speedLimit":)" +
+        QByteArray::number(stretch.limit) + "}}\n";
     for (int i = 0; i < 12; ++i) {
       lines += document;
     }
@@ -111,14 +116,17 @@ bool SoundsLike(const Output& output, std::size_t frame, const std::vector<std::
   return true;
 }
 
-// Whether the output holds cue 2 and then cue 1 as its first two sounds.
-bool HeardCue2ThenCue1(const std::vector<std::int16_t>& samples,
-                       const std::vector<std::int16_t>& se1, const std::vector<std::int16_t>& se2) {
+// Whether the output's first sounds are the given ones, in this order.
+bool HeardInOrder(const std::vector<std::int16_t>& samples,
+                  const std::vector<std::vector<std::int16_t>>& sounds) {
   for (const std::size_t channels : {1U, 2U}) {
     const Output output{samples, channels};
     const auto starts = SoundStarts(output);
-    if (starts.size() >= 2 && SoundsLike(output, starts[0], se2) &&
-        SoundsLike(output, starts[1], se1)) {
+    bool all = starts.size() >= sounds.size();
+    for (std::size_t i = 0; all && i < sounds.size(); ++i) {
+      all = SoundsLike(output, starts[i], sounds[i]);
+    }
+    if (all) {
       return true;
     }
   }
@@ -173,13 +181,16 @@ TEST(EndToEnd, PollsTheSimulatorSoundsTheCuesAndSavesTheSettingsOnClose) {
   display.Click(window, 8 + 75 / 2, 108 + 22 / 2);  // 開始 (Start)
   ASSERT_FALSE(display.WaitForWindow(QStringLiteral("Dashwatch - Active"), kGenerousMs).isEmpty());
 
-  // Cue 2 for the first limit, then cue 1 when the limit drops.
+  // Cue 2 for the first limit, cue 1 when the limit drops, then the over-speed alarm.
   const auto se1 = SoundSamples("se1.wav");
   const auto se2 = SoundSamples("se2.wav");
-  ASSERT_FALSE(se1.empty());
-  ASSERT_FALSE(se2.empty());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return HeardCue2ThenCue1(ReadSamples(audio), se1, se2); },
-                              kGenerousMs));
+  const auto se3 = SoundSamples("se3.wav");
+  ASSERT_FALSE(se1.empty() || se2.empty() || se3.empty());
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        return HeardInOrder(ReadSamples(audio), {se2, se1, se3});
+      },
+      kGenerousMs));
 
   // The readouts changed on screen: the speed (" - " before) and status panel 0 (empty).
   const QImage after = display.Grab(window, work.filePath(QStringLiteral("after.png")));
