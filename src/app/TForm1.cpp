@@ -108,7 +108,7 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::VolumeChange() {
-  VolumeLabel->setText(QStringLiteral("%1%").arg(Volume->value()));
+  SetLabelText(VolumeLabel, QStringLiteral("%1%").arg(Volume->value()));
 }
 
 void TForm1::LinkLabel1Click() {
