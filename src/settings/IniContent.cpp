@@ -121,6 +121,9 @@ std::optional<std::string_view> IniContent::FindValue(std::string_view section,
 }
 
 void IniContent::SetValue(std::string_view section, std::string_view key, std::string_view value) {
+  // A line of the file cannot hold a line break: the rest of a pasted text would become
+  // lines of its own (even a section header) and change what the next start reads.
+  value = value.substr(0, value.find_first_of("\r\n"));
   Section* found = FindSection(sections_, section);
   if (found == nullptr) {
     sections_.push_back({std::string(section), {}});

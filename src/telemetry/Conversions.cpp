@@ -25,6 +25,9 @@ bool IsDigit(char c) {
 }
 
 // Powers of ten that an 80-bit extended holds exactly: 5^27 still fits its 64-bit mantissa.
+// The fast path below is exact only with that mantissa.
+static_assert(std::numeric_limits<long double>::digits >= 64,
+              "decimals are read in 80-bit extended precision");
 constexpr int kMaxExactPowerOfTen = 27;
 
 constexpr std::array<long double, kMaxExactPowerOfTen + 1> MakePowersOfTen() {

@@ -5,6 +5,8 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "Utf8Decoding.h"
+
 namespace dashwatch::telemetry {
 namespace {
 
@@ -121,9 +123,7 @@ std::string TelemetryFetcher::FetchTelemetry(const std::string& url) {
     return {};
   }
   if (body.empty()) impl.lastFailure = "no body (HTTP status " + std::to_string(status) + ")";
-  // The bytes are taken as UTF-8 as they stand; a body that is not valid UTF-8 fails the
-  // strict parse that follows.
-  return body;
+  return DecodeUtf8(std::move(body));
 }
 
 const std::string& TelemetryFetcher::LastFailure() const {

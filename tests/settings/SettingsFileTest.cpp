@@ -173,6 +173,19 @@ TEST(SettingsFile, SavedValuesLoadUnchanged) {
   EXPECT_EQ(ReadBytes(dir.SettingsFile()), kChangedFile);
 }
 
+TEST(SettingsFile, TextWithALineBreakIsSavedUpToTheBreakAndLosesNoOtherEntry) {
+  const testing::ExecutableDirectory dir;
+  SettingsValues pasted = ChangedValues();
+  pasted.Adress = "http://192.168.1.20\r\n[Note]\r\nPort=1";
+  pasted.BouyomichanPort = "50002\nSEVolume=0";
+  SaveSettingsFile(dir.SettingsFile(), pasted);
+
+  SettingsValues expected = pasted;
+  expected.Adress = "http://192.168.1.20";
+  expected.BouyomichanPort = "50002";
+  EXPECT_EQ(LoadSettingsFile(dir.SettingsFile()), expected);
+}
+
 TEST(SettingsFileFailure, BytesThatAreNotUtf8FailTheReadAndLeaveTheFileUntouched) {
   const testing::ExecutableDirectory dir;
   // "テスト" in Shift_JIS, as an editor set to that encoding saves it; the 25th byte (0x83) is the

@@ -148,6 +148,24 @@ TEST_P(CueVolumeTest, CueReachesTheOutputScaledByTheVolume) {
 
 INSTANTIATE_TEST_SUITE_P(Volumes, CueVolumeTest, testing::Values(100, 50));
 
+// A cue file larger than the buffer: the size message, then the part that fits plays as
+// the file has it, unscaled.
+TEST_F(AudioPipelineTest, CueThatDoesNotFitPlaysUnscaledAfterTheSizeMessage) {
+  const Samples chime = wavgen::FallingChime();
+  dir_.Write("data/se1.wav", WavOf(chime));
+  cues_.reset();
+  cues_ = std::make_unique<CuePlayer>(*output_, messages_);
+  const std::size_t fitting = chime.size() / 2;
+  ASSERT_TRUE(cues_->AllocateCueBuffer(static_cast<std::int32_t>(46 + 2 * fitting)));
+  cues_->PlayCue(1, 50);
+  Wait(900);
+  const Samples out = Finish();
+
+  EXPECT_EQ(messages_.shown.size(), 1U);
+  const Samples heard(chime.begin(), chime.begin() + static_cast<std::ptrdiff_t>(fitting));
+  EXPECT_TRUE(Find(out, heard).has_value()) << "the part that fits is not heard unscaled";
+}
+
 TEST_F(AudioPipelineTest, SecondCueCutsOffTheFirst) {
   const Samples first = Ramp(kRate, +1);  // 1 s
   const Samples second = Ramp(kRate / 4, -1);

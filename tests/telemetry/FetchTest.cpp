@@ -135,9 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "", "body over 4 MiB"},
         FetchCase{
-            "InvalidUtf8PassesThrough",
+            "InvalidUtf8IsReplaced",
             [](const auto&, auto& response) { response.set_content("{\"\xff\"}", "text/plain"); },
-            "{\"\xff\"}", ""}),
+            "{\"\xEF\xBF\xBD\"}", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Fetch, SendsTheRequestAsSpecifiedAndKeepsCookiesAndConnection) {
@@ -288,7 +288,10 @@ INSTANTIATE_TEST_SUITE_P(
         CycleCase{"Null", Serves("null"), kConnectedOnly},
         CycleCase{"EmptyArray", Serves("[]"), kConnectedOnly},
         CycleCase{"UnfinishedObject", Serves("{\"truck\":{\"speed\":87"), kConnectedOnly},
-        CycleCase{"InvalidUtf8", Serves("{\"truck\":\"\xC0\"}"), kConnectedOnly},
+        CycleCase{"InvalidUtf8InAMemberNotRead",
+                  Serves("{\"game\":{\"city\":\"\xE9t\xE9\"}," +
+                         std::string(testing::kWorkedExample).substr(1)),
+                  kWorkedExampleCycle},
         CycleCase{"SpeedAsString",
                   Serves(testing::WorkedExampleWith("\"speed\":87.6543", "\"speed\":\"87.6\"")),
                   kConnectedOnly, "'\"87.6\"' は浮動小数点数ではありません"},

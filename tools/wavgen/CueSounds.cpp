@@ -1,5 +1,6 @@
 #include "CueSounds.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace dashwatch::wavgen {
