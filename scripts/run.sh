@@ -9,7 +9,7 @@ cd "$root"
 ./scripts/install-deps.sh
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" --target Dashwatch dashwatch-sim dashwatch-probe dashwatch-data
+cmake --build build -j "$(nproc)" --target Dashwatch dashwatch-sim dashwatch-probe dashwatch-data dashwatch-xtool
 
 bin="$root/build/bin"
 port=25555
@@ -39,10 +39,11 @@ pids+=($!)
 export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
-./Dashwatch &
+# No sound card on such a machine: SDL's silent driver keeps the audio path running quietly.
+SDL_AUDIODRIVER=dummy ./Dashwatch &
 dashboard=$!
 pids+=($dashboard)
-window=$(xdotool search --sync --onlyvisible --name '^Dashwatch$' | head -n 1)
+window=$("$bin/dashwatch-xtool" wait-window Dashwatch 10000)
 # 開始 (Start) sits at 8,108 with size 75 x 22.
 xdotool mousemove --window "$window" 45 119 click 1
 sleep 4
@@ -50,3 +51,8 @@ mkdir -p "$root/out"
 shot="$root/out/dashboard.png"
 import -window "$window" "$shot"
 echo "Screenshot of the running dashboard: $shot"
+
+# Close it as a window manager's close button would, so it saves its settings.
+"$bin/dashwatch-xtool" close "$window"
+wait "$dashboard" || true
+echo "Settings saved to $bin/Dashwatch.ini"

@@ -1,5 +1,6 @@
 #include "SimServer.h"
 
+#include <limits>
 #include <thread>
 #include <utility>
 
@@ -41,6 +42,9 @@ SimServer::SimServer(SimOptions options, std::unique_ptr<ReplaySource> replay)
   // Headers and body go out in separate writes; without this each answer waits for the
   // client's delayed acknowledgement (about 40 ms).
   server_.set_tcp_nodelay(true);
+  // A dashboard keeps one connection for its whole run; the library's default would close
+  // it after every fifth request.
+  server_.set_keep_alive_max_count(std::numeric_limits<std::size_t>::max());
   server_.Get(kTelemetryPath, [this](const httplib::Request&, httplib::Response& response) {
     Delay();
     AnswerTelemetry(response);
