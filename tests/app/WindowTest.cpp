@@ -29,7 +29,7 @@
 #include "CueBufferAllocationFailed.h"
 #include "ErrorBox.h"
 #include "HandlerGuard.h"
-#include "LoopbackServer.h"
+#include "TelemetryServer.h"
 #include "MessageBoxPresenter.h"
 #include "TForm1.h"
 #include "UrlRecorder.h"
@@ -101,7 +101,7 @@ class WindowTest : public ::testing::Test {
   }
 
   QTemporaryDir dir_;
-  test::LoopbackServer server_;
+  test::TelemetryServer server_;
   std::unique_ptr<TForm1> form_;
   std::vector<MessageBoxRequest> boxes_;
   MessageBoxPresenter previous_;

@@ -18,7 +18,7 @@ namespace dashwatch::telemetry {
 namespace {
 
 using testing::EventLog;
-using testing::LoopbackServer;
+using testsupport::LoopbackServer;
 
 constexpr const char* kPath = "/api/ets2/telemetry";
 constexpr std::size_t kCap = 4 * 1024 * 1024;

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-namespace dashwatch::telemetry::testing {
+namespace dashwatch::testsupport {
 
 // A real HTTP server on an ephemeral loopback port, answering every GET with the handler
 // and remembering each request it saw.
@@ -71,4 +71,4 @@ class LoopbackServer {
   std::vector<SeenRequest> seen_;
 };
 
-}  // namespace dashwatch::telemetry::testing
+}  // namespace dashwatch::testsupport
