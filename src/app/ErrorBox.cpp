@@ -11,6 +11,10 @@ namespace dashwatch::app {
 
 namespace {
 
+// A message quotes a value the server sent, which may be megabytes long: a box that size
+// would freeze the window for many seconds and be wider than any screen.
+constexpr qsizetype kMaxBoxText = 1000;
+
 std::string InnermostMessage(std::exception_ptr error) {
   std::string message;
   while (error) {
@@ -37,6 +41,9 @@ QString ErrorBoxText(std::exception_ptr error) {
   QString text = QString::fromStdString(InnermostMessage(std::move(error)));
   if (!text.isEmpty() && text.back().unicode() > u'.') {
     text += u'.';
+  }
+  if (text.size() > kMaxBoxText) {
+    text = text.left(kMaxBoxText - 1) + u'…';
   }
   return text;
 }

@@ -3,15 +3,24 @@
 #include <utility>
 
 #include <QApplication>
+#include <QWidget>
 
 namespace dashwatch::app {
 
 namespace {
 
+// The active window, or else the dashboard itself while the user is in the game: an owned
+// box stays above the always-on-top dashboard that it blocks.
+QWidget* BoxOwner() {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible()) return window;
+  }
+  return nullptr;
+}
+
 void PresentWithQMessageBox(const MessageBoxRequest& request) {
-  // The active window as owner keeps the box above the always-on-top dashboard.
-  QMessageBox box(request.icon, request.caption, request.text, QMessageBox::Ok,
-                  QApplication::activeWindow());
+  QMessageBox box(request.icon, request.caption, request.text, QMessageBox::Ok, BoxOwner());
   box.setTextFormat(Qt::PlainText);
   if (request.alwaysOnTop) {
     box.setWindowFlag(Qt::WindowStaysOnTopHint, true);

@@ -129,6 +129,9 @@ void TForm1::DataCheck() {
 }
 
 void TForm1::FormDestroy() {
+  // The message loop is over, so no poll may come any more: a box shown below runs a loop of
+  // its own, which would otherwise go on delivering the timer's ticks.
+  Timer1->stop();
   SaveSettings();
   cuePlayer_.ReleaseCueBuffer();
   AlarmSound.Close();

@@ -57,6 +57,14 @@ TEST(ErrorBoxText, ShowsTheInnermostNonEmptyMessage) {
   EXPECT_EQ(ErrorBoxText(std::make_exception_ptr(42)), "");
 }
 
+TEST(ErrorBoxText, CutsAMessageQuotingAHugeValue) {
+  const QString text = ErrorBoxText(
+      Thrown("'\"" + std::string(3'000'000, 'x') + "\"' は浮動小数点数ではありません"));
+  EXPECT_EQ(text.size(), 1000);
+  EXPECT_TRUE(text.startsWith("'\"xxx"));
+  EXPECT_TRUE(text.endsWith(u'…'));
+}
+
 TEST(ApplicationTitle, CutsAtTheFirstPeriodAndLowersAllButTheFirstLetter) {
   EXPECT_EQ(ApplicationTitle("Dashwatch"), "Dashwatch");
   EXPECT_EQ(ApplicationTitle("DASHWATCH.EXE"), "Dashwatch");

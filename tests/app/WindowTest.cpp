@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -29,9 +30,9 @@
 #include "CueBufferAllocationFailed.h"
 #include "ErrorBox.h"
 #include "HandlerGuard.h"
-#include "TelemetryServer.h"
 #include "MessageBoxPresenter.h"
 #include "TForm1.h"
+#include "TelemetryServer.h"
 #include "UrlRecorder.h"
 #include "cues/GradientIndicator.h"
 #include "settings/SettingsFile.h"
@@ -384,6 +385,32 @@ TEST_F(WindowTest, EscapedConversionErrorHaltsPollingUntilStopAndStart) {
   EXPECT_EQ(boxes_.size(), 1U);
 }
 
+// A box that a cycle raises runs an event loop of its own; the timer is off then, so no
+// second cycle starts inside the first.
+TEST_F(WindowTest, NoCycleStartsWhileACycleShowsABox) {
+  const QString previousDirectory = QDir::currentPath();
+  QDir::setCurrent(dir_.path());
+  ASSERT_TRUE(QDir().mkpath("data"));
+  std::ofstream("data/se2.wav", std::ios::binary) << std::string(200, 'x');  // > the buffer
+  std::vector<int> requestsDuringBox;
+  SetMessageBoxPresenter([&](const MessageBoxRequest& request) {
+    boxes_.push_back(request);
+    const int before = server_.Requests();
+    QTest::qWait(1000);  // as long as a user takes to close it
+    requestsDuringBox.push_back(server_.Requests() - before);
+  });
+  server_.Serve(200, kWorkedExample);
+  OpenPolling("SEVolume=50\nSEBufferSize=100\n");
+  Click("Button1");
+  const bool shown = WaitFor([&] { return !requestsDuringBox.empty(); });
+  QDir::setCurrent(previousDirectory);
+
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(boxes_[0].caption, "エラー");  // the size message of the first cycle's cue
+  EXPECT_EQ(requestsDuringBox[0], 0);
+  EXPECT_TRUE(WaitFor([&] { return server_.Requests() >= 2; })) << "polling went on after it";
+}
+
 TEST_F(WindowTest, VolumeLabelShowsThePositionOnlyOnceItMoves) {
   WriteSettings("[Option]\nSEVolume=50\n");
   Open();
@@ -460,9 +487,11 @@ TEST_F(WindowTest, UnreadableSettingsStopStartUpAndKeepTheFile) {
 }
 
 TEST_F(WindowTest, FailedSaveAtShutdownShowsTheErrorBoxAndSkipsTheRest) {
-  Open();
+  OpenPolling();
+  Click("Button1");  // closed while polling
   std::filesystem::remove_all(Directory());  // nowhere left to write the file
   RunGuarded([this] { form_->FormDestroy(); });
+  EXPECT_FALSE(Polling()) << "the box would go on delivering polls";
   ASSERT_EQ(boxes_.size(), 1U);
   EXPECT_TRUE(boxes_[0].text.contains("Dashwatch.ini")) << boxes_[0].text.toStdString();
   EXPECT_NE(form_->Cues().CueBuffer(), nullptr);  // the release was skipped
