@@ -12,9 +12,10 @@ namespace {
 // changes samples by one step and repeats the last frame of a sound.
 constexpr int kFrequency = 44100;
 constexpr int kOutputChannels = 1;
-// Frames per device buffer: about 23 ms at 44.1 kHz, short enough for a cue to start
-// promptly.
-constexpr int kChunkFrames = 1024;
+// Frames per device buffer: about 93 ms at 44.1 kHz. The mixer's thread wakes once per
+// buffer for the whole run, sounding or not, so a larger buffer costs less; a cue that
+// starts within a tenth of a second is still prompt.
+constexpr int kChunkFrames = 4096;
 constexpr int kMixerChannels = 2;
 
 }  // namespace
