@@ -488,7 +488,7 @@ TEST_F(WindowTest, UnreadableSettingsStopStartUpAndKeepTheFile) {
 
 TEST_F(WindowTest, FailedSaveAtShutdownShowsTheErrorBoxAndSkipsTheRest) {
   OpenPolling();
-  Click("Button1");  // closed while polling
+  Click("Button1");                          // closed while polling
   std::filesystem::remove_all(Directory());  // nowhere left to write the file
   RunGuarded([this] { form_->FormDestroy(); });
   EXPECT_FALSE(Polling()) << "the box would go on delivering polls";
