@@ -13,42 +13,37 @@ namespace {
 
 constexpr int kHighestShownSpeed = 999;
 
-// An object of the document together with the name the messages use for it.
+// An object of the document together with how the messages name it.
 struct NamedObject {
   JsonValue value;
-  std::string_view name;
+  std::string label;  // "テレメトリ" for the document itself, else "'name' "
 };
 
-NamedObject RequireObject(TelemetryDocument& document, std::string_view name) {
-  const auto found = document.Find(document.Root(), name);
-  if (!found) throw ConversionError("テレメトリに '" + std::string(name) + "' がありません");
-  if (found->kind != JsonKind::Object) {
-    throw ConversionError("'" + std::string(name) + "' がオブジェクトではありません");
+NamedObject DocumentRoot(TelemetryDocument& document) {
+  return {document.Root(), "テレメトリ"};
+}
+
+JsonValue RequireMember(TelemetryDocument& document, const NamedObject& parent,
+                        std::string_view name) {
+  const auto found = document.Find(parent.value, name);
+  if (!found) {
+    throw ConversionError(parent.label + "に '" + std::string(name) + "' がありません");
   }
-  return NamedObject{*found, name};
+  return *found;
 }
 
 NamedObject RequireObject(TelemetryDocument& document, const NamedObject& parent,
                           std::string_view name) {
-  const auto found = document.Find(parent.value, name);
-  if (!found) {
-    throw ConversionError("'" + std::string(parent.name) + "' に '" + std::string(name) +
-                          "' がありません");
-  }
-  if (found->kind != JsonKind::Object) {
-    throw ConversionError("'" + std::string(name) + "' がオブジェクトではありません");
-  }
-  return NamedObject{*found, name};
+  const JsonValue found = RequireMember(document, parent, name);
+  const std::string quoted = "'" + std::string(name) + "'";
+  if (found.kind != JsonKind::Object)
+    throw ConversionError(quoted + " がオブジェクトではありません");
+  return {found, quoted + " "};
 }
 
 std::string_view MemberText(TelemetryDocument& document, const NamedObject& parent,
                             std::string_view name) {
-  const auto found = document.Find(parent.value, name);
-  if (!found) {
-    throw ConversionError("'" + std::string(parent.name) + "' に '" + std::string(name) +
-                          "' がありません");
-  }
-  return document.Text(*found);
+  return document.Text(RequireMember(document, parent, name));
 }
 
 long double Decimal(TelemetryDocument& document, const NamedObject& parent, std::string_view name) {
@@ -106,7 +101,7 @@ void ReadPlacement(TelemetryDocument& document, const NamedObject& truck, Placem
 }  // namespace
 
 int ReadTruck(TelemetryDocument& document, ReadoutSink& view, Placement& placement) {
-  const NamedObject truck = RequireObject(document, "truck");
+  const NamedObject truck = RequireObject(document, DocumentRoot(document), "truck");
   const int speedValue = ReadSpeed(document, truck, view);
   ReadCruiseSpeed(document, truck, view);
   ReadOdometer(document, truck, view);
@@ -118,7 +113,7 @@ int ReadTruck(TelemetryDocument& document, ReadoutSink& view, Placement& placeme
 }
 
 int ReadNavigation(TelemetryDocument& document, ReadoutSink& view) {
-  const NamedObject navigation = RequireObject(document, "navigation");
+  const NamedObject navigation = RequireObject(document, DocumentRoot(document), "navigation");
   const int limitValue = Truncate(Decimal(document, navigation, "speedLimit"));
   Show(view, Readout::Limit, limitValue == 0 ? "---" : PrintInteger(limitValue, 3));
   return limitValue;
