@@ -304,6 +304,22 @@ TEST_F(WindowTest, StartAndStopSwitchCaptionsTagTimerAndPanels) {
   EXPECT_EQ(Text("Gear"), "11");
 }
 
+// Each cycle starts one interval after the previous one ended, not after it began: with a
+// server that takes 300 ms to answer, requests come at least 300 + 200 ms apart (less the
+// timer's allowed earliness).
+TEST_F(WindowTest, NextCycleStartsOneIntervalAfterTheLastEnded) {
+  using namespace std::chrono_literals;
+  server_.Serve(200, kWorkedExample);
+  server_.SetDelay(300ms);
+  OpenPolling();
+  Click("Button1");
+  ASSERT_TRUE(WaitFor([&] { return server_.Arrivals().size() >= 4; }));
+  const auto arrivals = server_.Arrivals();
+  for (std::size_t i = 1; i < arrivals.size(); ++i) {
+    EXPECT_GE(arrivals[i] - arrivals[i - 1], 450ms) << "between requests " << i << " and " << i + 1;
+  }
+}
+
 TEST_F(WindowTest, FoldingFollowsTheHeightAloneAndStartFoldsIn) {
   Open();
   auto* speedButton = Find<QToolButton>("SpeedButton1");
