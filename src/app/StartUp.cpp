@@ -1,7 +1,6 @@
 #include "StartUp.h"
 
 #include <exception>
-#include <filesystem>
 #include <memory>
 
 #include <QApplication>
@@ -11,6 +10,7 @@
 #include "CueBufferAllocationFailed.h"
 #include "ErrorBox.h"
 #include "HandlerGuard.h"
+#include "ProgramFolders.h"
 #include "TForm1.h"
 
 namespace dashwatch::app {
@@ -23,6 +23,8 @@ void PrepareApplicationAttributes() {
 }
 
 void PrepareApplication() {
+  // The user's configuration folder is named after the program, whatever its file is called.
+  QCoreApplication::setApplicationName(QStringLiteral("Dashwatch"));
   RegisterFontSubstitutes();
   QApplication::setWindowIcon(AppIcon());
 }
@@ -34,9 +36,7 @@ int RunApplication(int& argc, char** argv) {
 
   std::unique_ptr<TForm1> form;
   try {
-    // UTF-16 into the path, so that a directory name outside ASCII survives on every system.
-    form = std::make_unique<TForm1>(
-        std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()));
+    form = std::make_unique<TForm1>(ProgramSettingsDirectory());
   } catch (const CueBufferAllocationFailed&) {
     return 1;  // the memory message has been shown
   } catch (...) {

@@ -17,6 +17,7 @@
 #include "HandlerGuard.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsValues.h"
+#include "sound/FileAccess.h"
 #include "telemetry/PollCycle.h"
 
 namespace dashwatch::app {
@@ -38,9 +39,9 @@ QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::filesystem::path AlarmSoundPath() {
-  // Relative to the current directory, like the cue files.
-  return std::filesystem::path("data") / "se3.wav";
+std::string AlarmSoundPath() {
+  // Looked up like the cue files: under the current directory, then the installed copy.
+  return sound::SdlFileName(ProgramSoundFiles().Locate("se3.wav"));
 }
 
 }  // namespace
@@ -57,7 +58,7 @@ TForm1::TForm1(const std::filesystem::path& settingsDirectory)
     throw CueBufferAllocationFailed();
   }
   AlarmSound.Open(reinterpret_cast<void*>(winId()));
-  AlarmSound.Load(AlarmSoundPath().string(), 1);
+  AlarmSound.Load(AlarmSoundPath(), 1);
 }
 
 TForm1::~TForm1() = default;

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "AlarmSoundChannel.h"
+#include "ProgramFolders.h"
 #include "QtMessageBoxes.h"
 #include "cues/CueSink.h"
 #include "cues/GradientIndicator.h"
@@ -113,7 +114,7 @@ class TForm1 final : public QWidget,
   std::filesystem::path settingsPath_;
   QtMessageBoxes messages_;
   sound::AudioOutput audioOutput_;
-  sound::CuePlayer cuePlayer_{audioOutput_, messages_};
+  sound::CuePlayer cuePlayer_{audioOutput_, messages_, ProgramSoundFiles()};
   sound::AlarmSound AlarmSound{audioOutput_};
   AlarmSoundChannel alarmChannel_{AlarmSound};
   telemetry::TelemetryFetcher IdHTTP1;

@@ -6,7 +6,10 @@
 #include <filesystem>
 #include <new>
 #include <string>
+#include <string_view>
+#include <utility>
 
+#include "FileAccess.h"
 #include "RiffImage.h"
 
 namespace dashwatch::sound {
@@ -23,14 +26,14 @@ struct FileCloser {
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
-std::filesystem::path CuePath(int kind) {
-  return std::filesystem::path("data") / (kind == 1 ? "se1.wav" : "se2.wav");
+std::string_view CueFileName(int kind) {
+  return kind == 1 ? "se1.wav" : "se2.wav";
 }
 
 }  // namespace
 
-CuePlayer::CuePlayer(AudioOutput& output, MessageBoxes& messages)
-    : messages_(messages), player_(output) {}
+CuePlayer::CuePlayer(AudioOutput& output, MessageBoxes& messages, SoundFiles files)
+    : messages_(messages), player_(output), files_(std::move(files)) {}
 
 CuePlayer::~CuePlayer() = default;
 
@@ -78,7 +81,7 @@ void CuePlayer::PlayCue(int kind, int volume) {
 }
 
 bool CuePlayer::LoadCueFile(int kind, bool& cut) {
-  const FilePtr file(std::fopen(CuePath(kind).string().c_str(), "rb"));
+  const FilePtr file(OpenForReading(files_.Locate(CueFileName(kind))));
   if (!file) {
     return false;
   }

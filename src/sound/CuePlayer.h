@@ -7,11 +7,12 @@
 #include "AudioOutput.h"
 #include "MemoryWavPlayer.h"
 #include "MessageBoxes.h"
+#include "SoundFiles.h"
 
 namespace dashwatch::sound {
 
-// Plays cue 1 (data/se1.wav) and cue 2 (data/se2.wav), read afresh into one buffer that
-// lives for the run and scaled by the cue volume.
+// Plays cue 1 (se1.wav) and cue 2 (se2.wav), looked up in `files` and read afresh into one
+// buffer that lives for the run and scaled by the cue volume.
 class CuePlayer {
  public:
   // Shown when a cue's sample data, or the cue file itself, does not fit in CueBuffer.
@@ -20,7 +21,7 @@ class CuePlayer {
       "本ソフトを終了させてからテキストエディタで\n"
       "Dashwatch.iniのバッファサイズを増やして下さい。";
 
-  CuePlayer(AudioOutput& output, MessageBoxes& messages);
+  CuePlayer(AudioOutput& output, MessageBoxes& messages, SoundFiles files = {});
   ~CuePlayer();
   CuePlayer(const CuePlayer&) = delete;
   CuePlayer& operator=(const CuePlayer&) = delete;
@@ -51,6 +52,7 @@ class CuePlayer {
 
   MessageBoxes& messages_;
   MemoryWavPlayer player_;
+  SoundFiles files_;
   std::unique_ptr<std::uint8_t[]> cueBuffer_;
   std::int32_t cueBufferSize_ = 0;
   int testCue_ = 1;

@@ -106,6 +106,20 @@ TEST_F(CuePlayerTest, FilesAreLookedUpUnderTheCurrentDirectory) {
   EXPECT_EQ(Buffer(), InBuffer(cue2_));
 }
 
+// An installed copy: a cue missing under the current directory comes from the installed
+// folder, one present there still wins.
+TEST_F(CuePlayerTest, CueMissingUnderTheCurrentDirectoryComesFromTheInstalledFolder) {
+  TempWorkDir installed;  // now the current directory, without data/
+  installed.Write("se1.wav", cue2_);
+  CuePlayer player(output_, messages_, SoundFiles(installed.path()));
+  ASSERT_TRUE(player.AllocateCueBuffer(kBufferSize));
+  player.PlayCue(1, 100);
+  EXPECT_EQ(Bytes(player.CueBuffer(), player.CueBuffer() + kBufferSize), InBuffer(cue2_));
+  installed.Write("data/se1.wav", cue1_);
+  player.PlayCue(1, 100);
+  EXPECT_EQ(Bytes(player.CueBuffer(), player.CueBuffer() + kBufferSize), InBuffer(cue1_));
+}
+
 TEST_F(CuePlayerTest, FileLargerThanTheBufferIsCutAndReported) {
   std::vector<std::int16_t> samples(kBufferSize, 1000);  // twice the buffer's size
   const Bytes big = WavOf(samples);

@@ -1,0 +1,22 @@
+#include "ProgramFolders.h"
+
+#include <QCoreApplication>
+
+#include "settings/SettingsLocation.h"
+
+namespace dashwatch::app {
+
+std::filesystem::path ExecutableDirectory() {
+  // UTF-16 into the path, so that a directory name outside ASCII survives on every system.
+  return std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String());
+}
+
+std::filesystem::path ProgramSettingsDirectory() {
+  return settings::SettingsDirectory(ExecutableDirectory(), settings::UserSettingsDirectory());
+}
+
+sound::SoundFiles ProgramSoundFiles() {
+  return sound::SoundFiles(sound::InstalledSoundDirectory(ExecutableDirectory()));
+}
+
+}  // namespace dashwatch::app

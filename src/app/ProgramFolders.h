@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+
+#include "sound/SoundFiles.h"
+
+namespace dashwatch::app {
+
+// The directory of the running executable.
+std::filesystem::path ExecutableDirectory();
+
+// The directory of Dashwatch.ini: beside the executable where that works, the user's
+// configuration folder for an installed copy.
+std::filesystem::path ProgramSettingsDirectory();
+
+// The sounds: data/ under the current directory, then the installed copy.
+sound::SoundFiles ProgramSoundFiles();
+
+}  // namespace dashwatch::app

@@ -1,0 +1,53 @@
+#include "SettingsLocation.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include "QtPath.h"
+#include "SettingsFile.h"
+
+namespace dashwatch::settings {
+
+SettingsPlace ChooseSettingsPlace(bool fileBesideExecutable, bool executableDirectoryWritable,
+                                  bool userDirectoryKnown) {
+  if (fileBesideExecutable || executableDirectoryWritable || !userDirectoryKnown) {
+    return SettingsPlace::ExecutableDirectory;
+  }
+  return SettingsPlace::UserDirectory;
+}
+
+std::filesystem::path SettingsDirectory(const std::filesystem::path& executableDirectory,
+                                        const std::filesystem::path& userDirectory) {
+  const bool besideExecutable = QFileInfo::exists(ToQtPath(SettingsFilePath(executableDirectory)));
+  // With the file there, nothing is tried in the folder: a portable copy runs as it always did.
+  const bool writable = !besideExecutable && CanCreateFileIn(executableDirectory);
+  if (ChooseSettingsPlace(besideExecutable, writable, !userDirectory.empty()) ==
+      SettingsPlace::ExecutableDirectory) {
+    return executableDirectory;
+  }
+  QDir().mkpath(ToQtPath(userDirectory));
+  return userDirectory;
+}
+
+bool CanCreateFileIn(const std::filesystem::path& directory) {
+  // Named like the temporary file of a save, which is what the folder must accept.
+  QTemporaryFile probe(ToQtPath(directory / "Dashwatch.ini.XXXXXX"));
+  return probe.open();
+}
+
+std::filesystem::path UserSettingsDirectory() {
+#ifdef _WIN32
+  // Qt's configuration locations on Windows are the local AppData folder; settings follow
+  // the user from machine to machine in the roaming one, which Qt calls AppDataLocation.
+  constexpr auto kLocation = QStandardPaths::AppDataLocation;
+#else
+  constexpr auto kLocation = QStandardPaths::AppConfigLocation;
+#endif
+  const QString folder = QStandardPaths::writableLocation(kLocation);
+  if (folder.isEmpty()) return {};
+  return std::filesystem::path(QDir::toNativeSeparators(folder).toStdU16String());
+}
+
+}  // namespace dashwatch::settings

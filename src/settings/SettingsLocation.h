@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+
+namespace dashwatch::settings {
+
+// Where the settings file lives.
+enum class SettingsPlace {
+  // Beside the executable: a portable copy, and every copy in a folder its user can write.
+  ExecutableDirectory,
+  // The user's configuration folder: a copy installed where its user cannot write.
+  UserDirectory,
+};
+
+// The file beside the executable wins whenever it is there, even when it then refuses to be
+// written (the user learns so from the error box instead of losing the file's values
+// silently), and whenever the folder takes a new file. Only otherwise, and only when the
+// user's folder is known, do the settings live in the user's folder.
+SettingsPlace ChooseSettingsPlace(bool fileBesideExecutable, bool executableDirectoryWritable,
+                                  bool userDirectoryKnown);
+
+// The directory whose Dashwatch.ini holds the settings of a program in executableDirectory
+// (userDirectory empty: not known). The user's folder is created when it is chosen; where
+// that fails, writing the file fails and says so.
+std::filesystem::path SettingsDirectory(const std::filesystem::path& executableDirectory,
+                                        const std::filesystem::path& userDirectory);
+
+// Whether a new file can be created in the directory. Tried for real, with a temporary file
+// removed at once: permission bits say nothing about the superuser, access control lists,
+// immutable flags or a read-only mount.
+bool CanCreateFileIn(const std::filesystem::path& directory);
+
+// The user's configuration folder of the application as QCoreApplication names it:
+// ~/.config/<name> on Linux ($XDG_CONFIG_HOME honoured), %APPDATA%\<name> (the roaming
+// folder) on Windows; with an organization name set, that adds a level. Empty when the
+// system has none.
+std::filesystem::path UserSettingsDirectory();
+
+}  // namespace dashwatch::settings
