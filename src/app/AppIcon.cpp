@@ -5,15 +5,7 @@
 
 namespace dashwatch::app {
 
-namespace {
-
-QPixmap DrawSpeedometer(int size) {
-  QPixmap pixmap(size, size);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.scale(size / 64.0, size / 64.0);  // drawn on a 64 x 64 grid
-
+void PaintSpeedometer(QPainter& painter) {
   painter.setPen(QPen(QColor(40, 40, 48), 3));
   painter.setBrush(QColor(24, 28, 36));
   painter.drawEllipse(QRectF(3, 3, 58, 58));
@@ -32,15 +24,22 @@ QPixmap DrawSpeedometer(int size) {
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(255, 200, 40));
   painter.drawEllipse(QPointF(0, 0), 5, 5);
-  return pixmap;
 }
 
-}  // namespace
+QImage SpeedometerImage(int size) {
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(size / 64.0, size / 64.0);
+  PaintSpeedometer(painter);
+  return image;
+}
 
 QIcon AppIcon() {
   QIcon icon;
   for (const int size : {16, 24, 32, 48, 64, 256}) {
-    icon.addPixmap(DrawSpeedometer(size));
+    icon.addPixmap(QPixmap::fromImage(SpeedometerImage(size)));
   }
   return icon;
 }

@@ -1,0 +1,73 @@
+// The committed icons under packaging/linux/icons are exactly what the exporter draws now:
+// a change to the window's icon that was not exported again fails here
+// (build the target dashwatch-icons to export them).
+#include <cstdlib>
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "IconExport.h"
+
+namespace dashwatch::iconexport {
+namespace {
+
+QByteArray Bytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(IconFiles, CommittedIconsAreTheExportedSpeedometer) {
+  const QTemporaryDir fresh;
+  ASSERT_TRUE(ExportIcons(QStringLiteral(DASHWATCH_APP_ID), fresh.path()));
+  const QString committed = QStringLiteral(DASHWATCH_ICON_DIR) + QLatin1Char('/');
+  for (const QString& file : IconFiles(QStringLiteral(DASHWATCH_APP_ID))) {
+    SCOPED_TRACE(file.toStdString());
+    const QString freshFile = fresh.filePath(file);
+    if (file.endsWith(QLatin1String(".svg"))) {
+      EXPECT_FALSE(Bytes(committed + file).isEmpty());
+      EXPECT_EQ(Bytes(committed + file), Bytes(freshFile));
+      continue;
+    }
+    const QImage image(committed + file);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.width(), image.height());
+    EXPECT_TRUE(file.startsWith(QStringLiteral("%1x%1/").arg(image.width())));
+    EXPECT_TRUE(image == QImage(freshFile)) << "pixels differ";
+  }
+}
+
+// The scalable icon is the same drawing: rendered at 64 pixels it matches the 64-pixel PNG
+// but for the odd edge pixel that two renderers antialias differently.
+TEST(IconFiles, ScalableIconRendersAsThePng) {
+  const QString committed = QStringLiteral(DASHWATCH_ICON_DIR) + QLatin1Char('/');
+  const QString name = QStringLiteral(DASHWATCH_APP_ID);
+  QSvgRenderer svg(committed + QStringLiteral("scalable/apps/%1.svg").arg(name));
+  ASSERT_TRUE(svg.isValid());
+  QImage rendered(64, 64, QImage::Format_ARGB32);
+  rendered.fill(Qt::transparent);
+  QPainter painter(&rendered);
+  svg.render(&painter);
+  painter.end();
+  const QImage png = QImage(committed + QStringLiteral("64x64/apps/%1.png").arg(name))
+                         .convertToFormat(QImage::Format_ARGB32);
+  ASSERT_EQ(png.size(), rendered.size());
+  int differing = 0;
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const QRgb a = png.pixel(x, y);
+      const QRgb b = rendered.pixel(x, y);
+      const int distance = std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                           std::abs(qBlue(a) - qBlue(b)) + std::abs(qAlpha(a) - qAlpha(b));
+      differing += distance > 64 ? 1 : 0;
+    }
+  }
+  EXPECT_LT(differing, 64 * 64 / 50);  // under 2 %
+}
+
+}  // namespace
+}  // namespace dashwatch::iconexport
