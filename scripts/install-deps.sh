@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-dejavu-core
   xvfb xauth x11-apps x11-utils xdotool imagemagick locales
+  qt6-svg-dev desktop-file-utils appstream dpkg-dev passwd
 )
 
 missing=()

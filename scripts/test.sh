@@ -10,6 +10,12 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
+# --- Installed like a desktop application (scripts/check-install.sh) ---
+# Install into a temporary prefix, validate the desktop entry and metadata, build and inspect
+# the .deb, run the installed program as an unprivileged user.
+./scripts/check-install.sh build
+# --- end of the install checks ---
+
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDASHWATCH_SANITIZE=ON -DDASHWATCH_BENCH=OFF
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
