@@ -21,6 +21,8 @@ fail() {
   exit 1
 }
 
+[ "$(id -u)" = 0 ] || fail "run as root: the check creates and runs as an unprivileged user"
+
 work=$(mktemp -d /tmp/dashwatch-check.XXXXXX)
 pids=()
 cleanup() {
@@ -124,8 +126,15 @@ wait_for_window
 config=$home/.config/Dashwatch/Dashwatch.ini
 [ -f "$config" ] || fail "no settings file in the user's configuration folder: $(cat "$work/output")"
 sounding "$audio" && fail "sound before the sound test"
-click $((416 + 66 / 2)) $((108 + 22 / 2))                      # ▲設定: fold the panel out
-click $((8 + 350 + 113 / 2)) $((144 + 250 + 25 / 2))           # 再生テスト: the sound test
+click $((416 + 66 / 2)) $((108 + 22 / 2)) # ▲設定: fold the panel out
+# The sound test lies below the folded-in window: click it once the window has grown.
+for _ in $(seq 100); do
+  height=$(DISPLAY=$display xwininfo -id "$window" | awk '/Height:/ {print $2}')
+  [ "$height" -gt 400 ] && break
+  sleep 0.1
+done
+[ "$height" -gt 400 ] || fail "the settings panel did not fold out"
+click $((8 + 350 + 113 / 2)) $((144 + 250 + 25 / 2)) # 再生テスト: the sound test
 for _ in $(seq 100); do sounding "$audio" && break; sleep 0.1; done
 sounding "$audio" || fail "the sound test was not heard"
 close_and_wait
