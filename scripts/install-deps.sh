@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need.
+# Installs the Debian packages that building, running and testing need; with --windows also
+# those of the Windows cross-build and its tests under Wine (scripts/build-windows.sh).
 # Safe to run again: apt-get skips what is already installed.
 set -euo pipefail
 
@@ -12,6 +13,12 @@ packages=(
   xvfb xauth x11-apps x11-utils xdotool imagemagick locales
   qt6-svg-dev desktop-file-utils appstream dpkg-dev passwd
 )
+if [ "${1:-}" = --windows ]; then
+  packages+=(
+    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools dpkg-dev
+    qt6-base-dev-tools wine wine64 fonts-wine nsis zip unzip
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

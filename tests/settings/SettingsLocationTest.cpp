@@ -1,9 +1,7 @@
 // Where the settings file lives: beside the executable whenever that works, exactly as a
 // portable copy always had it; the user's configuration folder for an installed copy.
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -104,19 +102,27 @@ TEST(CanCreateFileIn, TriesForRealAndLeavesNothing) {
 }
 
 // The program's name and no organization level: ~/.config/Dashwatch, following
-// XDG_CONFIG_HOME as every desktop program does.
+// XDG_CONFIG_HOME as every desktop program does; on Windows %APPDATA%\Dashwatch, the roaming
+// folder (Qt's configuration locations there are the local one).
 TEST(UserSettingsDirectory, IsTheProgramsFolderInTheUsersConfigurationFolder) {
-  const QTemporaryDir config;
-  const std::string previous = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
-  ::setenv("XDG_CONFIG_HOME", config.path().toStdString().c_str(), 1);
   QCoreApplication::setApplicationName(QStringLiteral("Dashwatch"));
+#ifdef _WIN32
+  const fs::path expected =
+      fs::path(qEnvironmentVariable("APPDATA").toStdU16String()) / "Dashwatch";
   const fs::path folder = UserSettingsDirectory();
-  if (previous.empty()) {
-    ::unsetenv("XDG_CONFIG_HOME");
+#else
+  const QTemporaryDir config;
+  const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+  const fs::path expected = fs::path(config.path().toStdString()) / "Dashwatch";
+  const fs::path folder = UserSettingsDirectory();
+  if (previous.isNull()) {
+    qunsetenv("XDG_CONFIG_HOME");
   } else {
-    ::setenv("XDG_CONFIG_HOME", previous.c_str(), 1);
+    qputenv("XDG_CONFIG_HOME", previous);
   }
-  EXPECT_EQ(folder, fs::path(config.path().toStdString()) / "Dashwatch");
+#endif
+  EXPECT_EQ(folder.lexically_normal(), expected.lexically_normal());
 }
 
 }  // namespace
