@@ -129,7 +129,8 @@ sounding "$audio" && fail "sound before the sound test"
 click $((416 + 66 / 2)) $((108 + 22 / 2)) # ▲設定: fold the panel out
 # The sound test lies below the folded-in window: click it once the window has grown.
 for _ in $(seq 100); do
-  height=$(DISPLAY=$display xwininfo -id "$window" | awk '/Height:/ {print $2}')
+  height=$(DISPLAY=$display xwininfo -id "$window" | awk '/Height:/ {print $2}' || true)
+  height=${height:-0}
   [ "$height" -gt 400 ] && break
   sleep 0.1
 done
