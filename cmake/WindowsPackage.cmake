@@ -42,7 +42,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/data/se1.wav ${PROJECT_SOURCE_DIR}/data/se2.
               ${PROJECT_SOURCE_DIR}/data/se3.wav DESTINATION data)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/windows/README.txt DESTINATION .)
 install(CODE "
-  file(GLOB binaries \"\${CMAKE_INSTALL_PREFIX}/*.exe\")
+  file(GLOB_RECURSE binaries \"\${CMAKE_INSTALL_PREFIX}/*.exe\" \"\${CMAKE_INSTALL_PREFIX}/*.dll\")
   execute_process(COMMAND x86_64-w64-mingw32-strip --strip-unneeded \${binaries})")
 
 set(CPACK_PACKAGE_NAME Dashwatch)
