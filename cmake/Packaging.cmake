@@ -1,5 +1,7 @@
 # Packages made by CPack from the install rules. The fields every package shares come first;
-# each generator's own fields follow in a block of their own.
+# each generator's own fields follow in a block of their own. Included for Linux; the Windows
+# zip and installer are set up in WindowsPackage.cmake, which could take the common block
+# from here.
 
 set(DASHWATCH_MAINTAINER "The Dashwatch developers <dashwatch@example.org>" CACHE STRING
     "Name and e-mail address of the packages' maintainer")
