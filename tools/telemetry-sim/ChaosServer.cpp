@@ -47,12 +47,13 @@ bool SendAll(int socket, std::string_view bytes) {
 }
 
 std::string Response(int status, std::string_view reason, std::string_view type,
-                     std::string_view body, std::string_view extraHeaders = {}) {
+                     std::string_view body, std::string_view extraHeaders = {},
+                     bool keepAlive = true) {
   std::string response = "HTTP/1.1 " + std::to_string(status) + " " + std::string(reason) + "\r\n";
   if (!type.empty()) response += "Content-Type: " + std::string(type) + "\r\n";
   response += "Content-Length: " + std::to_string(body.size()) + "\r\n";
   response += extraHeaders;
-  response += "Connection: keep-alive\r\n\r\n";
+  response += keepAlive ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
   response += body;
   return response;
 }
@@ -205,7 +206,9 @@ bool ChaosServer::Answer(int socket, const std::string& path) {
   if (path == kRequestCountPath) {
     std::uint64_t total = 0;
     for (const auto& count : served_) total += count;
-    return SendAll(socket, Response(200, "OK", "text/plain", std::to_string(total) + "\n"));
+    // Closed after the answer, so that a script can read the count up to the end.
+    SendAll(socket, Response(200, "OK", "text/plain", std::to_string(total) + "\n", {}, false));
+    return false;
   }
   return SendAll(socket, Response(404, "Not Found", "text/plain", "not found\n"));
 }
