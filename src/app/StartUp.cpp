@@ -11,15 +11,23 @@
 #include "CueBufferAllocationFailed.h"
 #include "ErrorBox.h"
 #include "HandlerGuard.h"
+#include "StayOnTop.h"
 #include "TForm1.h"
 
 namespace dashwatch::app {
 
 void PrepareApplicationAttributes() {
-  // The design's sizes are pixels at 96 dpi: fonts are set in pixels, and a screen only a
-  // little denser than 96 dpi keeps a scale factor of 1.
+  // The design's sizes are pixels at 96 dpi: fonts are set in pixels.
   QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
+#ifdef _WIN32
+  // Windows stretches a 96-dpi program by the monitor's scale (125 %, 150 %); the window
+  // grows by the same factor, per monitor, so the layout keeps its proportions.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+      Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+#else
+  // A screen only a little denser than 96 dpi keeps a scale factor of 1.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+#endif
 }
 
 void PrepareApplication() {
@@ -44,6 +52,7 @@ int RunApplication(int& argc, char** argv) {
     ShowErrorBox(std::current_exception());
     return 0;
   }
+  KeepAboveOtherPrograms(*form);
   form->show();
   QApplication::exec();
   RunGuarded([&form] { form->FormDestroy(); });

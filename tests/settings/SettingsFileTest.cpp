@@ -112,7 +112,8 @@ const std::string kChangedFile = FileWithLines({
 
 // The message names the file and says what failed.
 auto NamesFileAnd(const fs::path& path, const char* what) {
-  return AllOf(HasSubstr(path.string()), HasSubstr(what));
+  // Messages name the path as the system writes it (backslashes on Windows).
+  return AllOf(HasSubstr(fs::path(path).make_preferred().string()), HasSubstr(what));
 }
 
 std::string LoadError(const fs::path& path) {
@@ -242,6 +243,7 @@ TEST(SettingsFileFailure, PathThroughAPlainFileFailsLoadAndSave) {
 }
 
 TEST(SettingsFileFailure, WriteFailingHalfWayLeavesTheOldFileWhole) {
+  if (!testing::FileSizeLimit::Supported()) GTEST_SKIP() << "no file size limit here";
   const testing::ExecutableDirectory dir;
   WriteBytes(dir.SettingsFile(), kHandEditedFile);
   {
@@ -306,6 +308,7 @@ TEST_F(SettingsFileInPlace, SaveSetsTheEntriesIntoTheExistingContent) {
 }
 
 TEST_F(SettingsFileInPlace, WriteFailingHalfWayLeavesTheOldFileWhole) {
+  if (!testing::FileSizeLimit::Supported()) GTEST_SKIP() << "no file size limit here";
   // The saved content is longer than the old one; what does not fit is found before an old
   // byte is overwritten.
   {

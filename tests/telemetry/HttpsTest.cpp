@@ -1,0 +1,29 @@
+// https is fetched through the platform's TLS (OpenSSL on Linux, Schannel on Windows, so that
+// Windows' own certificate store applies). A plain-HTTP server shows that a TLS handshake was
+// tried: the fetch fails in the handshake (Wine's Schannel waits for it until the time limit),
+// not as a scheme that was never built in.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "LoopbackServer.h"
+#include "telemetry/TelemetryFetcher.h"
+
+namespace dashwatch::telemetry {
+namespace {
+
+using ::testing::AnyOf;
+using ::testing::Eq;
+using ::testing::HasSubstr;
+
+TEST(HttpsFetch, AnHttpsAddressIsFetchedOverTls) {
+  testsupport::LoopbackServer plainHttp(
+      [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("{}", "application/json");
+      });
+  TelemetryFetcher fetcher;
+  EXPECT_EQ(fetcher.FetchTelemetry(BuildTelemetryUrl("https://127.0.0.1", plainHttp.Port())), "");
+  EXPECT_THAT(fetcher.LastFailure(), AnyOf(HasSubstr("SSL"), Eq("timed out")));
+}
+
+}  // namespace
+}  // namespace dashwatch::telemetry
