@@ -61,6 +61,9 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME Dashwatch.exe)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_URL_INFO_ABOUT ${DASHWATCH_MAKER_URL})
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+# A 64-bit installer for a 64-bit program: it installs into "Program Files" and the 64-bit
+# registry, and runs where the program can (a 32-bit one would also need Wine's 32-bit half).
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 # The installer's own name; the zip keeps the plain one.
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/windows/CPackPerGenerator.cmake)
 include(CPack)

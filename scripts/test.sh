@@ -20,3 +20,9 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDASHWATCH_SANITIZE=
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+# --- Fuzz pass ------------------------------------------------------------------------------
+# Each libFuzzer target for about 10 s over its seed corpus, in a clang build of its own with
+# the sanitizers built in: a fixed finding that comes back fails the test command here.
+./scripts/fuzz.sh 10
+# --- end of the fuzz pass -------------------------------------------------------------------

@@ -17,6 +17,12 @@ void MemoryWavPlayer::Play(const std::uint8_t* image, std::size_t size) {
   if (!output_.IsOpen() || !IsRiffWave(image, size)) {
     return;
   }
+  // The mixer reads the image with no chunk claiming more than the image holds: a cut cue
+  // still plays what there is of it, and a broken header reserves no memory it names.
+  const auto cut = WithChunksCutToImage(image, size);
+  if (cut) {
+    image = cut->data();
+  }
   SDL_RWops* source =
       SDL_RWFromConstMem(image, static_cast<int>(std::min<std::size_t>(size, INT_MAX)));
   if (source == nullptr) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace dashwatch::sound {
 
@@ -17,5 +18,12 @@ bool IsRiffWave(const std::uint8_t* image, std::size_t size);
 // Where the image's data chunk ends as its header claims (may lie beyond `size`);
 // nothing when the chunks within `size` hold no data chunk.
 std::optional<std::uint64_t> ClaimedDataEnd(const std::uint8_t* image, std::size_t size);
+
+// A copy of the image in which a chunk that claims to run past `size` claims only the bytes
+// that are there; nothing when every chunk lies within the image. SDL's WAV reader reserves
+// what a chunk claims before reading it, so a damaged or hostile cue file of a few bytes
+// could otherwise make it reserve gigabytes.
+std::optional<std::vector<std::uint8_t>> WithChunksCutToImage(const std::uint8_t* image,
+                                                              std::size_t size);
 
 }  // namespace dashwatch::sound

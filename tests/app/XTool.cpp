@@ -18,17 +18,6 @@
 
 namespace {
 
-// Windows come and go while the tree is scanned (Wine makes short-lived ones): a request about
-// one that has just vanished fails with BadWindow, which only means it is not the one sought.
-// Xlib's default handler would end the program instead.
-int IgnoreVanishedWindows(Display* display, XErrorEvent* error) {
-  if (error->error_code == BadWindow) return 0;
-  char text[256] = {};
-  XGetErrorText(display, error->error_code, text, sizeof text);
-  std::fprintf(stderr, "X error: %s (request %d)\n", text, error->request_code);
-  std::exit(2);
-}
-
 std::string WindowName(Display* display, Window window) {
   const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
   const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
@@ -107,6 +96,12 @@ int Close(Display* display, Window window) {
   return 0;
 }
 
+// Windows come and go while the tree is walked (Wine makes and drops many): a request about
+// one that is gone fails, and Xlib's default handler would end the program.
+int IgnoreGoneWindows(Display*, XErrorEvent*) {
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -115,7 +110,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot open the display\n");
     return 2;
   }
-  XSetErrorHandler(IgnoreVanishedWindows);
+  XSetErrorHandler(IgnoreGoneWindows);
   int result = 2;
   if (argc == 4 && std::strcmp(argv[1], "wait-window") == 0) {
     result = WaitWindow(display, argv[2], std::strtol(argv[3], nullptr, 10));

@@ -51,11 +51,26 @@ TEST(SimOptions, RejectsBadCommandLinesWithAReason) {
       {"--bogus"},
       {"extra"},
       {"--empty=1"},
+      {"--chaos", "-1"},
+      {"--chaos", "x"},
+      {"--chaos-halting"},
+      {"--chaos", "1", "--status", "500"},
+      {"--chaos", "1", "--delay", "10"},
+      {"--chaos", "1", "--empty"},
   };
   for (const Arguments& arguments : bad) {
     SCOPED_TRACE(::testing::PrintToString(arguments));
     EXPECT_NE(ParseSimOptions(arguments).error, "");
   }
+}
+
+TEST(SimOptions, ChaosTakesASeedAndCombinesWithAReplay) {
+  const SimOptionsResult result = ParseSimOptions(
+      {"--chaos", "18446744073709551615", "--chaos-halting", "--replay", "drive.jsonl"});
+  ASSERT_EQ(result.error, "");
+  EXPECT_EQ(result.options.chaosSeed, 18446744073709551615ULL);
+  EXPECT_TRUE(result.options.chaosHalting);
+  EXPECT_FALSE(ParseSimOptions({}).options.chaosSeed);
 }
 
 TEST(SimOptions, HelpWinsOverOtherOptions) {

@@ -44,6 +44,10 @@ TEST(SimServer, ServesTheScriptedDriveAsJson) {
   const auto elsewhere = Get(sim, "/api/other");
   ASSERT_TRUE(elsewhere);
   EXPECT_EQ(elsewhere->status, 404);
+  // The count that soak runs read to see that a dashboard still polls.
+  const auto count = Get(sim, "/sim/requests");
+  ASSERT_TRUE(count);
+  EXPECT_EQ(count->body, "2\n");
 }
 
 TEST(SimServer, ReplayServesTheLinesInTurnAndStartsOver) {

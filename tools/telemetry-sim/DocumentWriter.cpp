@@ -71,6 +71,12 @@ void DocumentWriter::Decimal(std::string_view key, double value, int decimals) {
   needsComma_ = true;
 }
 
+void DocumentWriter::Raw(std::string_view key, std::string_view json) {
+  Key(key);
+  out_.append(json);
+  needsComma_ = true;
+}
+
 void DocumentWriter::Key(std::string_view key) {
   Separate();
   AppendString(key);

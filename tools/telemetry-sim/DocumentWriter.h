@@ -21,6 +21,8 @@ class DocumentWriter {
   // A fixed-point number with at most `decimals` decimals; trailing zeros are dropped but
   // one decimal always stays, as a real-valued member would be written ("80.0").
   void Decimal(std::string_view key, double value, int decimals = 4);
+  // A member whose value is JSON text already made.
+  void Raw(std::string_view key, std::string_view json);
 
   const std::string& Result() const { return out_; }
 

@@ -55,6 +55,17 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
          o.status = *code;
          return {};
        }},
+      {"--chaos",
+       [](SimOptions& o, const std::string& v) -> std::string {
+         std::uint64_t seed = 0;
+         const char* end = v.data() + v.size();
+         const auto result = std::from_chars(v.data(), end, seed);
+         if (v.empty() || result.ec != std::errc() || result.ptr != end) {
+           return "'" + v + "' is not a seed (a whole number from 0 to 18446744073709551615)";
+         }
+         o.chaosSeed = seed;
+         return {};
+       }},
       {"--replay",
        [](SimOptions& o, const std::string& v) -> std::string {
          if (v.empty()) {
@@ -69,11 +80,9 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
 
 const std::map<std::string, bool SimOptions::*>& FlagOptions() {
   static const std::map<std::string, bool SimOptions::*> flags{
-      {"--empty", &SimOptions::emptyBody},
-      {"--not-json", &SimOptions::notJson},
-      {"--redirect", &SimOptions::redirect},
-      {"--help", &SimOptions::help},
-      {"-h", &SimOptions::help},
+      {"--empty", &SimOptions::emptyBody},   {"--not-json", &SimOptions::notJson},
+      {"--redirect", &SimOptions::redirect}, {"--chaos-halting", &SimOptions::chaosHalting},
+      {"--help", &SimOptions::help},         {"-h", &SimOptions::help},
   };
   return flags;
 }
@@ -86,6 +95,13 @@ std::string CheckCombination(const SimOptions& o) {
   }
   if (o.redirect && o.status) {
     return "--redirect chooses its own status; leave out --status";
+  }
+  if (o.chaosHalting && !o.chaosSeed) {
+    return "--chaos-halting needs --chaos SEED";
+  }
+  if (o.chaosSeed && (o.status || o.emptyBody || o.notJson || o.redirect || o.delayMs != 0)) {
+    return "--chaos picks its own faults; leave out --status, --empty, --not-json, --redirect "
+           "and --delay";
   }
   return {};
 }
@@ -160,11 +176,29 @@ Fault modes, for tests and demos:
   --redirect     Answer 302, pointing to /api/ets2/telemetry/moved, which serves the
                  document (a client that follows redirects gets it; Dashwatch does not).
   --delay MS     Wait MS milliseconds (0 to 600000) before each answer; combines with
-                 any other option.
+                 any other option but --chaos.
+  --chaos SEED   Misbehave on purpose, picking one answer per request at random from
+                 SEED (the same seed gives the same answers in the same order): the
+                 document; the document reshaped (members in another order, extra
+                 members, members the dashboard does not read left out or of another
+                 kind); 404, 500 or 503; 204; an empty 200; a redirect; half the body and
+                 then the connection closed; the connection reset before the status
+                 line; the document after 2.5 s (slower than the dashboard's 2 s limit);
+                 the answer dripped one byte at a time over about 1 s; a body over 4 MiB;
+                 an HTML page; JSON that is not an object. None of these stops a
+                 dashboard from polling. The documents come from the drive or --replay.
+                 At the end (Ctrl+C) it prints how often it gave each answer.
+  --chaos-halting
+                 With --chaos: about one request in a hundred also gets a document in
+                 which a member that the dashboard reads holds no number or is missing,
+                 which halts its polling with an error box.
   --help, -h     Show this text.
 
 Options take their value as the next argument or after '=' (--port=0). At most one of
---replay, --empty, --not-json and --redirect may be given.
+--replay, --empty, --not-json and --redirect may be given; --chaos takes none of the
+other fault modes.
+
+GET /sim/requests answers the number of telemetry requests served so far.
 
 When it is ready to answer, the simulator prints one line to standard output:
   dashwatch-sim listening on http://ADDR:PORT/api/ets2/telemetry

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ struct SimOptions {
   bool notJson = false;
   bool redirect = false;
   int delayMs = 0;
+  std::optional<std::uint64_t> chaosSeed;  // misbehave, picking answers from this seed
+  bool chaosHalting = false;               // chaos may include answers that halt the dashboard
   bool help = false;
 };
 

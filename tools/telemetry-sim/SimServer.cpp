@@ -4,20 +4,16 @@
 #include <thread>
 #include <utility>
 
-#include "ScriptedDrive.h"
+#include "FaultBodies.h"
 
 namespace dashwatch::sim {
 namespace {
 
 constexpr const char* kTelemetryPath = "/api/ets2/telemetry";
-constexpr const char* kMovedPath = "/api/ets2/telemetry/moved";
 constexpr const char* kJsonType = "application/json; charset=utf-8";
 // Long enough to keep a connection across polls 200 ms apart, short enough that stopping
 // (which waits for idle kept connections) is quick.
 constexpr time_t kKeepAliveSeconds = 2;
-constexpr const char* kNotJsonBody =
-    "<!DOCTYPE html><html><head><title>Telemetry</title></head>"
-    "<body><h1>Telemetry server</h1><p>Waiting for the game to start...</p></body></html>";
 
 // httplib's default also sets SO_REUSEPORT, which would let a second simulator share the
 // port silently and split the requests between the two. Reusing the address (a restart
@@ -34,9 +30,7 @@ void ReuseAddressOnly(socket_t socket) {
 }  // namespace
 
 SimServer::SimServer(SimOptions options, std::unique_ptr<ReplaySource> replay)
-    : options_(std::move(options)),
-      replay_(std::move(replay)),
-      driveStart_(std::chrono::steady_clock::now()) {
+    : options_(std::move(options)), documents_(std::move(replay)) {
   server_.set_keep_alive_timeout(kKeepAliveSeconds);
   server_.set_socket_options(ReuseAddressOnly);
   // Headers and body go out in separate writes; without this each answer waits for the
@@ -46,12 +40,16 @@ SimServer::SimServer(SimOptions options, std::unique_ptr<ReplaySource> replay)
   // it after every fifth request.
   server_.set_keep_alive_max_count(std::numeric_limits<std::size_t>::max());
   server_.Get(kTelemetryPath, [this](const httplib::Request&, httplib::Response& response) {
+    ++telemetryRequests_;
     Delay();
     AnswerTelemetry(response);
   });
   server_.Get(kMovedPath, [this](const httplib::Request&, httplib::Response& response) {
     Delay();
     ServeDocument(response);
+  });
+  server_.Get(kRequestCountPath, [this](const httplib::Request&, httplib::Response& response) {
+    response.set_content(std::to_string(telemetryRequests_.load()) + "\n", "text/plain");
   });
 }
 
@@ -64,7 +62,7 @@ int SimServer::Bind() {
 
 bool SimServer::Serve() {
   // The drive starts when the simulator starts answering.
-  driveStart_ = std::chrono::steady_clock::now();
+  documents_.Start();
   return server_.listen_after_bind();
 }
 
@@ -93,15 +91,7 @@ void SimServer::ServeDocument(httplib::Response& response) {
   if (response.status == 204 || response.status == 304) {
     return;
   }
-  response.set_content(CurrentDocument(), kJsonType);
-}
-
-std::string SimServer::CurrentDocument() {
-  if (replay_) {
-    return replay_->Next();
-  }
-  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - driveStart_;
-  return ScriptedDocument(elapsed.count());
+  response.set_content(documents_.Next(), kJsonType);
 }
 
 void SimServer::Delay() {

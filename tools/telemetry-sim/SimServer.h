@@ -2,11 +2,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 
 #include <httplib.h>
 
-#include "ReplaySource.h"
+#include "DocumentSource.h"
 #include "SimOptions.h"
 
 namespace dashwatch::sim {
@@ -28,14 +29,13 @@ class SimServer {
  private:
   void AnswerTelemetry(httplib::Response& response);
   void ServeDocument(httplib::Response& response);
-  std::string CurrentDocument();
   void Delay();
 
   SimOptions options_;
-  std::unique_ptr<ReplaySource> replay_;
+  DocumentSource documents_;
   httplib::Server server_;
-  std::chrono::steady_clock::time_point driveStart_;
   std::atomic<bool> stopping_{false};
+  std::atomic<std::uint64_t> telemetryRequests_{0};
 };
 
 }  // namespace dashwatch::sim

@@ -9,6 +9,9 @@
 #include <thread>
 #include <vector>
 
+#include "ChaosAnswer.h"
+#include "ChaosServer.h"
+#include "DocumentSource.h"
 #include "ReplaySource.h"
 #include "SimOptions.h"
 #include "SimServer.h"
@@ -49,7 +52,8 @@ std::string UrlHost(const std::string& address) {
 
 // Serves on another thread and waits here for an interrupt, since the server cannot be
 // stopped safely from inside a signal handler.
-int ServeUntilInterrupted(dashwatch::sim::SimServer& server) {
+template <typename Server>
+int ServeUntilInterrupted(Server& server) {
   std::atomic<bool> finished{false};
   bool served = true;
   std::thread serving([&] {
@@ -67,6 +71,19 @@ int ServeUntilInterrupted(dashwatch::sim::SimServer& server) {
   }
   serving.join();
   return served ? 0 : kExitCannotListen;
+}
+
+template <typename Server>
+int BindAndServe(Server& server, const dashwatch::sim::SimOptions& options) {
+  const int port = server.Bind();
+  if (port < 0) {
+    std::cerr << "dashwatch-sim: cannot listen on " << options.address << " port " << options.port
+              << '\n';
+    return kExitCannotListen;
+  }
+  std::cout << "dashwatch-sim listening on http://" << UrlHost(options.address) << ':' << port
+            << "/api/ets2/telemetry" << std::endl;
+  return ServeUntilInterrupted(server);
 }
 
 }  // namespace
@@ -94,14 +111,15 @@ int main(int argc, char** argv) {
 
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
-  dashwatch::sim::SimServer server(options, std::move(replay));
-  const int port = server.Bind();
-  if (port < 0) {
-    std::cerr << "dashwatch-sim: cannot listen on " << options.address << " port " << options.port
-              << '\n';
-    return kExitCannotListen;
+  if (options.chaosSeed) {
+    dashwatch::sim::DocumentSource documents(std::move(replay));
+    dashwatch::sim::ChaosPicker picker(*options.chaosSeed, options.chaosHalting);
+    dashwatch::sim::ChaosServer server(options.address, options.port, documents,
+                                       [&picker] { return picker.Next(); });
+    const int status = BindAndServe(server, options);
+    std::cout << "dashwatch-sim chaos answers: " << server.Summary() << std::endl;
+    return status;
   }
-  std::cout << "dashwatch-sim listening on http://" << UrlHost(options.address) << ':' << port
-            << "/api/ets2/telemetry" << std::endl;
-  return ServeUntilInterrupted(server);
+  dashwatch::sim::SimServer server(options, std::move(replay));
+  return BindAndServe(server, options);
 }
