@@ -26,6 +26,28 @@ list(APPEND runtime_dlls
 set(platform_plugin ${deps}/qt-win64/plugins/platforms/qwindows.dll)
 set(style_plugin ${deps}/qt-win64/plugins/styles/qwindowsvistastyle.dll)
 
+# The icon of Dashwatch.exe and of the installer, made of the committed PNG exports.
+set(icon_sizes 16 24 32 48 64 256)
+set(icon_pngs "")
+foreach(size IN LISTS icon_sizes)
+  list(APPEND icon_pngs
+    ${PROJECT_SOURCE_DIR}/packaging/linux/icons/hicolor/${size}x${size}/apps/org.example.Dashwatch.png)
+endforeach()
+set(DASHWATCH_ICO ${CMAKE_BINARY_DIR}/Dashwatch.ico)
+add_custom_command(OUTPUT ${DASHWATCH_ICO}
+  COMMAND convert ${icon_pngs} ${DASHWATCH_ICO}
+  DEPENDS ${icon_pngs}
+  COMMENT "Making Dashwatch.ico")
+add_custom_target(dashwatch-icon DEPENDS ${DASHWATCH_ICO})
+add_dependencies(Dashwatch dashwatch-icon)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/Dashwatch.rc.in
+               ${CMAKE_BINARY_DIR}/Dashwatch.rc @ONLY)
+target_sources(Dashwatch PRIVATE ${CMAKE_BINARY_DIR}/Dashwatch.rc)
+set_source_files_properties(${CMAKE_BINARY_DIR}/Dashwatch.rc PROPERTIES
+  OBJECT_DEPENDS ${DASHWATCH_ICO})
+set(CPACK_NSIS_MUI_ICON ${DASHWATCH_ICO})
+set(CPACK_NSIS_MUI_UNIICON ${DASHWATCH_ICO})
+
 set(bin ${CMAKE_BINARY_DIR}/bin)
 add_custom_target(dashwatch-windows-runtime ALL
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${runtime_dlls} ${bin}
