@@ -9,9 +9,10 @@
 #include "AppFonts.h"
 #include "AppIcon.h"
 #include "CueBufferAllocationFailed.h"
+#include "DashboardWindow.h"
 #include "ErrorBox.h"
 #include "HandlerGuard.h"
-#include "TForm1.h"
+#include "ShutdownSignals.h"
 
 namespace dashwatch::app {
 
@@ -32,10 +33,10 @@ int RunApplication(int& argc, char** argv) {
   QApplication application(argc, argv);
   PrepareApplication();
 
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<DashboardWindow> form;
   try {
     // UTF-16 into the path, so that a directory name outside ASCII survives on every system.
-    form = std::make_unique<TForm1>(
+    form = std::make_unique<DashboardWindow>(
         std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()));
   } catch (const CueBufferAllocationFailed&) {
     return 1;  // the memory message has been shown
@@ -44,9 +45,11 @@ int RunApplication(int& argc, char** argv) {
     ShowErrorBox(std::current_exception());
     return 0;
   }
+  DashboardWindow& window = *form;
+  WatchShutdownRequests(window, [&window] { RunGuarded([&window] { window.ShutDown(); }); });
   form->show();
   QApplication::exec();
-  RunGuarded([&form] { form->FormDestroy(); });
+  RunGuarded([&form] { form->ShutDown(); });
   return 0;
 }
 

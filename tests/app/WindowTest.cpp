@@ -28,10 +28,10 @@
 #include <QUrl>
 
 #include "CueBufferAllocationFailed.h"
+#include "DashboardWindow.h"
 #include "ErrorBox.h"
 #include "HandlerGuard.h"
 #include "MessageBoxPresenter.h"
-#include "TForm1.h"
 #include "TelemetryServer.h"
 #include "UrlRecorder.h"
 #include "cues/GradientIndicator.h"
@@ -71,13 +71,13 @@ class WindowTest : public ::testing::Test {
     return {std::istreambuf_iterator<char>(in), {}};
   }
 
-  TForm1& Open() {
-    form_ = std::make_unique<TForm1>(Directory());
+  DashboardWindow& Open() {
+    form_ = std::make_unique<DashboardWindow>(Directory());
     form_->show();
     return *form_;
   }
   // A window whose settings name the loopback server.
-  TForm1& OpenPolling(const std::string& moreOptions = {}) {
+  DashboardWindow& OpenPolling(const std::string& moreOptions = {}) {
     WriteSettings("[Option]\nAdress=http://127.0.0.1\nPort=" + std::to_string(server_.Port()) +
                   "\n" + moreOptions);
     return Open();
@@ -103,7 +103,7 @@ class WindowTest : public ::testing::Test {
 
   QTemporaryDir dir_;
   test::TelemetryServer server_;
-  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<DashboardWindow> form_;
   std::vector<MessageBoxRequest> boxes_;
   MessageBoxPresenter previous_;
 };
@@ -445,7 +445,7 @@ TEST_F(WindowTest, VolumeLabelShowsThePositionOnlyOnceItMoves) {
   }
 }
 
-TEST_F(WindowTest, SettingsAreLoadedIntoTheControlsAndSavedBackAtFormDestroy) {
+TEST_F(WindowTest, SettingsAreLoadedIntoTheControlsAndSavedBackAtShutDown) {
   WriteSettings(
       "[Window]\nLeft=-20\nTop=30\n[Option]\nAdress=http://example.invalid\nPort=8080\n"
       "Bouyomichan=1\nBouyomichanPort=50002\nSEVolume=150\nSpeedOver=0\nSEBufferSize=0x20000\n");
@@ -463,7 +463,7 @@ TEST_F(WindowTest, SettingsAreLoadedIntoTheControlsAndSavedBackAtFormDestroy) {
 
   Find<QLineEdit>("TMSPort")->setText("9090");
   form_->move(12, 34);
-  form_->FormDestroy();
+  form_->ShutDown();
   EXPECT_EQ(ReadSettings(), kBom +
                                 "[IniFile]\r\nRevision=1\r\n\r\n"
                                 "[Window]\r\nLeft=12\r\nTop=34\r\n\r\n"
@@ -506,7 +506,7 @@ TEST_F(WindowTest, FailedSaveAtShutdownShowsTheErrorBoxAndSkipsTheRest) {
   OpenPolling();
   Click("Button1");                          // closed while polling
   std::filesystem::remove_all(Directory());  // nowhere left to write the file
-  RunGuarded([this] { form_->FormDestroy(); });
+  RunGuarded([this] { form_->ShutDown(); });
   EXPECT_FALSE(Polling()) << "the box would go on delivering polls";
   ASSERT_EQ(boxes_.size(), 1U);
   EXPECT_TRUE(boxes_[0].text.contains("Dashwatch.ini")) << boxes_[0].text.toStdString();
