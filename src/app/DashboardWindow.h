@@ -57,11 +57,13 @@ class DashboardWindow final : public QWidget,
   DashboardWindow(const DashboardWindow&) = delete;
   DashboardWindow& operator=(const DashboardWindow&) = delete;
 
-  // Shutdown: saves the settings, releases the cue buffer, closes the alarm. Throws
-  // settings::SettingsError when the save fails; the later steps are then skipped.
+  // Shutdown: stops polling, saves the settings, releases the cue buffer, closes the alarm.
+  // Throws settings::SettingsError when the save fails; the later steps are then skipped.
+  // Runs once; a second call does nothing.
   void ShutDown();
 
   const sound::CuePlayer& Cues() const { return cuePlayer_; }
+  const PollLoop& Polls() const { return *pollLoop_; }
   std::int32_t CueBufferSize() const { return cueBufferSize_; }
 
  protected:
