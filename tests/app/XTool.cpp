@@ -4,12 +4,14 @@
 //                                                 titled exactly NAME, polling every 2 ms
 //   dashwatch-xtool close WINDOW_ID              asks the window to close (WM_DELETE_WINDOW),
 //                                                 as a window manager's close button does
-//   dashwatch-xtool ping WINDOW_ID COUNT GAP_MS  sends COUNT _NET_WM_PING messages, one
-//                                                 after the answer to the last plus GAP_MS,
-//                                                 as a window manager does to tell whether a
-//                                                 window still responds, and prints the round
-//                                                 trips: "pings N median_ms M worst_ms W"
-//                                                 (exit status 1 if one went unanswered 10 s)
+//   dashwatch-xtool ping WINDOW_ID COUNT GAP_MS [SECONDS]
+//                                                 sends COUNT _NET_WM_PING messages (or as
+//                                                 many as SECONDS allow), one after the answer
+//                                                 to the last plus GAP_MS, as a window manager
+//                                                 does to tell whether a window still
+//                                                 responds, and prints the round trips:
+//                                                 "pings N median_ms M worst_ms W" (exit
+//                                                 status 1 if one went unanswered for 10 s)
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -125,13 +127,14 @@ bool AwaitPong(Display* display, Atom protocols, Atom ping, long stamp, Clock::t
   return false;
 }
 
-int Ping(Display* display, Window window, long count, long gapMs) {
+int Ping(Display* display, Window window, long count, long gapMs, long seconds) {
+  const auto until = Clock::now() + std::chrono::seconds(seconds);
   const Window root = DefaultRootWindow(display);
   XSelectInput(display, root, StructureNotifyMask | SubstructureNotifyMask);
   const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
   const Atom ping = XInternAtom(display, "_NET_WM_PING", False);
   std::vector<double> roundTripsMs;
-  for (long stamp = 1; stamp <= count; ++stamp) {
+  for (long stamp = 1; stamp <= count && Clock::now() < until; ++stamp) {
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
@@ -169,13 +172,16 @@ int main(int argc, char** argv) {
     result = WaitWindow(display, argv[2], std::strtol(argv[3], nullptr, 10));
   } else if (argc == 3 && std::strcmp(argv[1], "close") == 0) {
     result = Close(display, std::strtoul(argv[2], nullptr, 0));
-  } else if (argc == 5 && std::strcmp(argv[1], "ping") == 0 && std::atol(argv[3]) > 0) {
-    result =
-        Ping(display, std::strtoul(argv[2], nullptr, 0), std::atol(argv[3]), std::atol(argv[4]));
+  } else if ((argc == 5 || argc == 6) && std::strcmp(argv[1], "ping") == 0 &&
+             std::atol(argv[3]) > 0) {
+    const long seconds = argc == 6 ? std::atol(argv[5]) : 24L * 3600;
+    result = Ping(display, std::strtoul(argv[2], nullptr, 0), std::atol(argv[3]),
+                  std::atol(argv[4]), seconds);
   } else {
     std::fprintf(
         stderr,
-        "usage: %s wait-window NAME TIMEOUT_MS | close WINDOW_ID | ping WINDOW_ID COUNT GAP_MS\n",
+        "usage: %s wait-window NAME TIMEOUT_MS | close WINDOW_ID | ping WINDOW_ID COUNT GAP_MS "
+        "[SECONDS]\n",
         argv[0]);
   }
   XCloseDisplay(display);
