@@ -10,8 +10,9 @@
 //                                                 to the last plus GAP_MS, as a window manager
 //                                                 does to tell whether a window still
 //                                                 responds, and prints the round trips:
-//                                                 "pings N median_ms M worst_ms W" (exit
-//                                                 status 1 if one went unanswered for 10 s)
+//                                                 "pings N median_ms M p99_ms P worst_ms W
+//                                                 over_16_ms K" (exit status 1 if one went
+//                                                 unanswered for 10 s)
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -154,8 +155,11 @@ int Ping(Display* display, Window window, long count, long gapMs, long seconds) 
     std::this_thread::sleep_for(std::chrono::milliseconds(gapMs));
   }
   std::sort(roundTripsMs.begin(), roundTripsMs.end());
-  std::printf("pings %zu median_ms %.2f worst_ms %.2f\n", roundTripsMs.size(),
-              roundTripsMs[roundTripsMs.size() / 2], roundTripsMs.back());
+  const auto over16 =
+      roundTripsMs.end() - std::upper_bound(roundTripsMs.begin(), roundTripsMs.end(), 16.0);
+  std::printf("pings %zu median_ms %.2f p99_ms %.2f worst_ms %.2f over_16_ms %td\n",
+              roundTripsMs.size(), roundTripsMs[roundTripsMs.size() / 2],
+              roundTripsMs[roundTripsMs.size() * 99 / 100], roundTripsMs.back(), over16);
   return 0;
 }
 
