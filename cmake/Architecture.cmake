@@ -37,11 +37,28 @@ function(dashwatch_forbid_links target)
   endforeach()
 endfunction()
 
-# Registers a GoogleTest program with CTest. Table cases are named by their index: a case's
-# printed value can hold addresses that change from run to run.
+# Registers a GoogleTest program's tests with CTest. Table cases are named by their index: a
+# case's printed value can hold addresses that change from run to run. A cross-built program
+# runs under an emulator (Wine), where starting a process takes about a second: there the
+# whole program is one CTest test.
+function(dashwatch_register_gtest name)
+  cmake_parse_arguments(ARG "" "TEST_PREFIX" "ENVIRONMENT" ${ARGN})
+  set(properties TIMEOUT 120)
+  if(ARG_ENVIRONMENT)
+    list(APPEND properties ENVIRONMENT "${ARG_ENVIRONMENT}")
+  endif()
+  if(CMAKE_CROSSCOMPILING)
+    add_test(NAME ${ARG_TEST_PREFIX}${name} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${ARG_TEST_PREFIX}${name} PROPERTIES ${properties} TIMEOUT 600)
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+      TEST_PREFIX "${ARG_TEST_PREFIX}" PROPERTIES ${properties})
+  endif()
+endfunction()
+
 function(dashwatch_add_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 120)
+  dashwatch_register_gtest(${name})
 endfunction()

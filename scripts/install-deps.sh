@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need.
+# Installs the Debian packages that building, running and testing need; with --windows also
+# those of the Windows cross-build and its tests under Wine (scripts/build-windows.sh).
 # Safe to run again: apt-get skips what is already installed.
 set -euo pipefail
 
@@ -11,6 +12,12 @@ packages=(
   fonts-ipafont-gothic fonts-dejavu-core
   xvfb xauth x11-apps x11-utils xdotool imagemagick locales
 )
+if [ "${1:-}" = --windows ]; then
+  packages+=(
+    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools dpkg-dev
+    qt6-base-dev-tools wine wine64 fonts-wine nsis zip unzip
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -6,7 +6,8 @@
 namespace dashwatch::app {
 
 // The window's design names Windows faces; these register installed faces in their place
-// ("MS UI Gothic" and "ＭＳ ゴシック" -> a Japanese Gothic, "Tahoma" -> DejaVu Sans).
+// where they are missing: on Linux "MS UI Gothic" and "ＭＳ ゴシック" -> a Japanese Gothic,
+// "Tahoma" -> DejaVu Sans; on a Windows without the Japanese faces, Yu Gothic and Meiryo.
 void RegisterFontSubstitutes();
 
 // A font of the design: family, character height in pixels (never rescaled), weight.

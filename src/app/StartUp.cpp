@@ -13,14 +13,22 @@
 #include "ErrorBox.h"
 #include "HandlerGuard.h"
 #include "ShutdownSignals.h"
+#include "StayOnTop.h"
 
 namespace dashwatch::app {
 
 void PrepareApplicationAttributes() {
-  // The design's sizes are pixels at 96 dpi: fonts are set in pixels, and a screen only a
-  // little denser than 96 dpi keeps a scale factor of 1.
+  // The design's sizes are pixels at 96 dpi: fonts are set in pixels.
   QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
+#ifdef _WIN32
+  // Windows stretches a 96-dpi program by the monitor's scale (125 %, 150 %); the window
+  // grows by the same factor, per monitor, so the layout keeps its proportions.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+      Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+#else
+  // A screen only a little denser than 96 dpi keeps a scale factor of 1.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+#endif
 }
 
 void PrepareApplication() {
@@ -47,6 +55,7 @@ int RunApplication(int& argc, char** argv) {
   }
   DashboardWindow& window = *form;
   WatchShutdownRequests(window, [&window] { RunGuarded([&window] { window.ShutDown(); }); });
+  KeepAboveOtherPrograms(window);
   form->show();
   QApplication::exec();
   RunGuarded([&form] { form->ShutDown(); });

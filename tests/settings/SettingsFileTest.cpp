@@ -242,6 +242,7 @@ TEST(SettingsFileFailure, PathThroughAPlainFileFailsLoadAndSave) {
 }
 
 TEST(SettingsFileFailure, WriteFailingHalfWayLeavesTheOldFileWhole) {
+  if (!testing::FileSizeLimit::Supported()) GTEST_SKIP() << "no file size limit here";
   const testing::ExecutableDirectory dir;
   WriteBytes(dir.SettingsFile(), kHandEditedFile);
   {
@@ -306,6 +307,7 @@ TEST_F(SettingsFileInPlace, SaveSetsTheEntriesIntoTheExistingContent) {
 }
 
 TEST_F(SettingsFileInPlace, WriteFailingHalfWayLeavesTheOldFileWhole) {
+  if (!testing::FileSizeLimit::Supported()) GTEST_SKIP() << "no file size limit here";
   // The saved content is longer than the old one; what does not fit is found before an old
   // byte is overwritten.
   {

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <csignal>
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <string_view>
-
-#include <sys/resource.h>
 
 #include <QTemporaryDir>
 
@@ -51,16 +49,18 @@ class WriteProtection {
 
 // Limits the size of every file this process writes, so that a write fails half-way as it
 // does on a full disk (write() stores what fits, then reports an error). This stops the
-// superuser too and needs no privilege.
+// superuser too and needs no privilege. Only Linux has such a limit: elsewhere Supported()
+// is false and the limit does nothing.
 class FileSizeLimit {
  public:
-  explicit FileSizeLimit(rlim_t bytes);
+  static bool Supported();
+  explicit FileSizeLimit(std::uint64_t bytes);
   ~FileSizeLimit();
   FileSizeLimit(const FileSizeLimit&) = delete;
   FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
  private:
-  rlimit previousLimit_{};
+  std::uint64_t previousLimit_ = 0;
   void (*previousHandler_)(int) = nullptr;
 };
 

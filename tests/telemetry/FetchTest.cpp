@@ -1,14 +1,12 @@
 // The fetch and the whole poll cycle against a real HTTP server on loopback.
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <optional>
 #include <string>
 
 #include "LoopbackServer.h"
+#include "RawPort.h"
 #include "RecordingViews.h"
 #include "telemetry/ConversionError.h"
 #include "telemetry/PollCycle.h"
@@ -19,39 +17,10 @@ namespace {
 
 using testing::EventLog;
 using testsupport::LoopbackServer;
+using testsupport::RawPort;
 
 constexpr const char* kPath = "/api/ets2/telemetry";
 constexpr std::size_t kCap = 4 * 1024 * 1024;
-
-// A loopback TCP port that is bound for the caller's purposes: listening (connections are
-// accepted by the kernel but never answered) or closed again (connections are refused).
-class RawPort {
- public:
-  explicit RawPort(bool listening) {
-    socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ::bind(socket_, reinterpret_cast<sockaddr*>(&address), length);
-    ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
-    if (listening) {
-      ::listen(socket_, 4);
-    } else {
-      ::close(socket_);
-      socket_ = -1;
-    }
-  }
-  ~RawPort() {
-    if (socket_ >= 0) ::close(socket_);
-  }
-  std::string Port() const { return std::to_string(port_); }
-
- private:
-  int socket_ = -1;
-  int port_ = 0;
-};
 
 void ChunkedBody(httplib::Response& response, std::string body, std::size_t chunk) {
   response.set_chunked_content_provider(

@@ -1,0 +1,66 @@
+# The Windows release: the DLLs that Dashwatch.exe needs are copied beside it in the build
+# tree (so the program and the tests run there under Wine) and installed with it; CPack makes
+# the portable zip and the NSIS installer from the same install tree:
+#   Dashwatch.exe, dashwatch-probe.exe, *.dll, platforms\qwindows.dll,
+#   styles\qwindowsvistastyle.dll, data\se1.wav ... se3.wav, README.txt
+# Shared Qt DLLs rather than a static Qt: the licence (LGPL) lets a user replace them.
+set(deps ${DASHWATCH_WIN_DEPS})
+if(NOT deps)
+  message(FATAL_ERROR "DASHWATCH_WIN_DEPS must name the folder of the Windows libraries")
+endif()
+
+# The MinGW runtime as the compiler links it.
+set(runtime_dlls "")
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                  OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT IS_ABSOLUTE "${found}" OR NOT EXISTS "${found}")
+    message(FATAL_ERROR "MinGW runtime ${dll} not found")
+  endif()
+  list(APPEND runtime_dlls ${found})
+endforeach()
+list(APPEND runtime_dlls
+  ${deps}/qt-win64/bin/Qt6Core.dll ${deps}/qt-win64/bin/Qt6Gui.dll
+  ${deps}/qt-win64/bin/Qt6Widgets.dll
+  ${deps}/prefix/bin/SDL2.dll ${deps}/prefix/bin/SDL2_mixer.dll ${deps}/prefix/bin/libcurl.dll)
+set(platform_plugin ${deps}/qt-win64/plugins/platforms/qwindows.dll)
+set(style_plugin ${deps}/qt-win64/plugins/styles/qwindowsvistastyle.dll)
+
+set(bin ${CMAKE_BINARY_DIR}/bin)
+add_custom_target(dashwatch-windows-runtime ALL
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${runtime_dlls} ${bin}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${bin}/platforms ${bin}/styles
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${platform_plugin} ${bin}/platforms
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${style_plugin} ${bin}/styles
+  COMMENT "Copying the Windows DLLs beside the programs")
+
+install(TARGETS Dashwatch dashwatch-probe RUNTIME DESTINATION .)
+install(FILES ${runtime_dlls} DESTINATION .)
+install(FILES ${platform_plugin} DESTINATION platforms)
+install(FILES ${style_plugin} DESTINATION styles)
+install(FILES ${PROJECT_SOURCE_DIR}/data/se1.wav ${PROJECT_SOURCE_DIR}/data/se2.wav
+              ${PROJECT_SOURCE_DIR}/data/se3.wav DESTINATION data)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/windows/README.txt DESTINATION .)
+install(CODE "
+  file(GLOB binaries \"\${CMAKE_INSTALL_PREFIX}/*.exe\")
+  execute_process(COMMAND x86_64-w64-mingw32-strip --strip-unneeded \${binaries})")
+
+set(CPACK_PACKAGE_NAME Dashwatch)
+set(CPACK_PACKAGE_VENDOR "The Dashwatch developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "Always-on-top dashboard for the truck simulators' telemetry")
+set(CPACK_PACKAGE_FILE_NAME Dashwatch-${PROJECT_VERSION}-win64)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Dashwatch)
+set(CPACK_PACKAGE_EXECUTABLES Dashwatch Dashwatch)
+set(CPACK_GENERATOR ZIP NSIS)
+set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/packages)
+set(CPACK_STRIP_FILES OFF)  # done above, with the cross toolchain's strip
+set(CPACK_NSIS_DISPLAY_NAME Dashwatch)
+set(CPACK_NSIS_PACKAGE_NAME "Dashwatch ${PROJECT_VERSION}")
+set(CPACK_NSIS_INSTALLED_ICON_NAME Dashwatch.exe)
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_NSIS_URL_INFO_ABOUT ${DASHWATCH_MAKER_URL})
+set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+# The installer's own name; the zip keeps the plain one.
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/windows/CPackPerGenerator.cmake)
+include(CPack)

@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# The Windows tests, under Wine on a virtual display:
+#  1. the subsystems' test programs, cross-built, through ctest;
+#  2. the portable zip: Dashwatch.exe unzipped into a fresh folder polls the Linux simulator
+#     after a click on 開始 (Start) and, closed the way a window manager closes it, writes
+#     Dashwatch.ini beside itself, byte for byte the file the program's defaults give;
+#  3. the installer: a silent install into Program Files with its Start-menu entry and
+#     uninstaller; the installed program, whose folder refuses writes as Program Files does
+#     for a user, keeps its settings in %APPDATA%\Dashwatch; a silent uninstall removes it.
+# Usage: test-under-wine.sh BUILD_DIR   (after scripts/build-windows.sh, which calls it)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)
+cd "$root"
+T0=$(date +%s)
+stage() { echo "### [$(($(date +%s) - T0)) s] $*"; }
+fail() { echo "FAILED: $*" >&2; exit 1; }
+
+export WINEPREFIX=$build/wineprefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+work=$build/wine-tests
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  [ -n "${protected:-}" ] && chattr -i "$protected" 2>/dev/null || true
+  wineserver -k 2>/dev/null || true
+}
+trap cleanup EXIT
+
+stage "a fresh Wine prefix"
+rm -rf "$WINEPREFIX" "$work"
+mkdir -p "$work"
+wine wineboot --init >/dev/null 2>&1
+wineserver -w
+
+stage "the subsystems' tests (ctest under Wine)"
+ctest --test-dir "$build" --output-on-failure -j 2
+
+stage "the Linux simulator and X tool"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$(nproc)" --target dashwatch-sim dashwatch-xtool >/dev/null
+sim=$root/build/bin/dashwatch-sim
+xtool=$root/build/bin/dashwatch-xtool
+
+# The program's first start asks http://localhost:25555, where the simulator answers.
+"$sim" --port 25555 >"$work/sim.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do grep -q listening "$work/sim.log" && break; sleep 0.1; done
+grep -q listening "$work/sim.log" || fail "the simulator did not start: $(cat "$work/sim.log")"
+
+display=:$((150 + RANDOM % 100))
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+# Ink (dark pixels) in the status bar, the bottom 19 pixels of the window's shot.
+status_ink() {
+  convert "$1" -gravity South -crop x19+0+0 +repage -colorspace gray -threshold 50% \
+    -format '%[fx:1-mean]' info:
+}
+
+# run_dashboard NAME EXE_FOLDER: starts the exe there (the folder is its current directory,
+# as when started from Explorer or the Start menu), clicks Start, takes shots before and after,
+# closes it and checks that it ended with exit code 0.
+run_dashboard() {
+  local name=$1 folder=$2 window pid status
+  (cd "$folder" && SDL_AUDIODRIVER=dummy exec wine ./Dashwatch.exe) >"$work/$name.log" 2>&1 &
+  pid=$!
+  pids+=($pid)
+  window=$("$xtool" wait-window Dashwatch 60000) || fail "$name: no window titled Dashwatch"
+  sleep 2
+  import -window "$window" "$work/$name-stopped.png"
+  xdotool mousemove --window "$window" 45 119 click 1
+  sleep 4
+  mkdir -p out
+  import -window "$window" "out/windows-$name.png"
+  local before after
+  before=$(status_ink "$work/$name-stopped.png")
+  after=$(status_ink "out/windows-$name.png")
+  echo "$name: status bar ink $before before Start, $after while polling (out/windows-$name.png)"
+  python3 -c "import sys; sys.exit(0 if float('$after') > float('$before') + 0.01 else 1)" ||
+    fail "$name: the status bar shows no readouts after Start"
+  "$xtool" close "$window"
+  status=0
+  wait "$pid" || status=$?
+  [ "$status" = 0 ] || fail "$name: exit code $status ($(cat "$work/$name.log"))"
+}
+
+# The file that the defaults give, with the window where it opened (the top-left corner).
+expected=$work/expected.ini
+printf '\xef\xbb\xbf' >"$expected"
+printf '%s\r\n' "[IniFile]" "Revision=1" "" "[Window]" "Left=0" "Top=0" "" "[Option]" \
+  "Adress=http://localhost" "Port=25555" "Bouyomichan=0" "BouyomichanPort=50001" \
+  "SEVolume=100" "SEBufferSize=1024000" "SpeedOver=1" "" >>"$expected"
+
+stage "the portable zip"
+zip=$(ls out/Dashwatch-*-win64.zip)
+unzip -q "$zip" -d "$work/portable"
+portable=$(ls -d "$work"/portable/Dashwatch-*-win64)
+run_dashboard portable "$portable"
+[ -f "$portable/Dashwatch.ini" ] || fail "portable: no Dashwatch.ini beside Dashwatch.exe"
+cmp "$expected" "$portable/Dashwatch.ini" ||
+  fail "portable: Dashwatch.ini differs: $(od -c "$portable/Dashwatch.ini" | head -20)"
+echo "portable: Dashwatch.ini beside Dashwatch.exe, as the defaults give"
+
+stage "the installer"
+setup=$(ls out/Dashwatch-*-win64-setup.exe)
+wine "$setup" /S
+wineserver -w
+drive_c=$WINEPREFIX/drive_c
+installed="$drive_c/Program Files/Dashwatch"
+[ -f "$installed/Dashwatch.exe" ] || fail "installer: no $installed/Dashwatch.exe"
+[ -f "$installed/data/se3.wav" ] || fail "installer: no sounds in $installed/data"
+[ -f "$installed/Uninstall.exe" ] || fail "installer: no uninstaller"
+find "$drive_c" -path '*Start Menu*' -name 'Dashwatch.lnk' | grep -q . ||
+  fail "installer: no Start-menu entry"
+# Program Files refuses a user's writes; Wine lets everything through, so the folder is
+# made immutable for the run.
+protected=$installed
+chattr +i "$protected" || fail "cannot make $protected immutable (needs root on ext4)"
+run_dashboard installed "$installed"
+chattr -i "$protected"
+protected=
+appdata=$(find "$drive_c/users" -path '*AppData/Roaming/Dashwatch/Dashwatch.ini' | head -n 1)
+[ -n "$appdata" ] || fail "installed: no Dashwatch.ini under %APPDATA%\\Dashwatch"
+[ ! -e "$installed/Dashwatch.ini" ] || fail "installed: Dashwatch.ini written into Program Files"
+cmp "$expected" "$appdata" || fail "installed: $appdata differs from the defaults"
+echo "installed: settings kept in ${appdata#"$drive_c/"}"
+wine "$installed/Uninstall.exe" /S
+wineserver -w
+for _ in $(seq 50); do [ -e "$installed/Dashwatch.exe" ] || break; sleep 0.2; done
+[ ! -e "$installed/Dashwatch.exe" ] || fail "uninstaller: Dashwatch.exe is still there"
+echo "uninstalled"
+
+stage "all Windows tests passed"

@@ -1,0 +1,7 @@
+#include "StayOnTop.h"
+
+namespace dashwatch::app {
+
+void KeepAboveOtherPrograms(QWidget&) {}
+
+}  // namespace dashwatch::app
