@@ -245,7 +245,8 @@ TEST(EndToEnd, WindowStaysLiveWhileTheServerNeverAnswers) {
   const double worstPingMs = display.WorstPingMs(window, 10, 300);
   EXPECT_GE(worstPingMs, 0.0) << "a ping went unanswered";
   EXPECT_LT(worstPingMs, 1000.0);
-  display.Click(window, 8 + 75 / 2, 108 + 22 / 2);  // 停止 (Stop)
+  // 停止 (Stop), a few pixels beside the last click: xdotool waits for the pointer to move.
+  display.Click(window, 8 + 75 / 2 + 5, 108 + 22 / 2);
   EXPECT_FALSE(display.WaitForWindow(QStringLiteral("Dashwatch"), 1000).isEmpty())
       << "Stop took longer than a second";
 
