@@ -42,7 +42,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/data/se1.wav ${PROJECT_SOURCE_DIR}/data/se2.
               ${PROJECT_SOURCE_DIR}/data/se3.wav DESTINATION data)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/windows/README.txt DESTINATION .)
 install(CODE "
-  file(GLOB binaries \"\${CMAKE_INSTALL_PREFIX}/*.exe\")
+  file(GLOB_RECURSE binaries \"\${CMAKE_INSTALL_PREFIX}/*.exe\" \"\${CMAKE_INSTALL_PREFIX}/*.dll\")
   execute_process(COMMAND x86_64-w64-mingw32-strip --strip-unneeded \${binaries})")
 
 set(CPACK_PACKAGE_NAME Dashwatch)
@@ -61,6 +61,9 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME Dashwatch.exe)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_URL_INFO_ABOUT ${DASHWATCH_MAKER_URL})
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+# A 64-bit installer for a 64-bit program: it installs into "Program Files" and the 64-bit
+# registry, and runs where the program can (a 32-bit one would also need Wine's 32-bit half).
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 # The installer's own name; the zip keeps the plain one.
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/windows/CPackPerGenerator.cmake)
 include(CPack)

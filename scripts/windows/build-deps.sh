@@ -35,7 +35,7 @@ if [ -z "${SKIP_APT:-}" ]; then
 fi
 
 stage "sources"
-source_dir() { ls -d "$SRC"/"$1"/ 2>/dev/null | head -n 1; }
+source_dir() { ls -d "$SRC"/$1/ 2>/dev/null | head -n 1; }  # $1 is a pattern
 fetch() {  # package, folder pattern of the version this cache is named after
   [ -n "$(source_dir "$2")" ] && return 0
   (cd "$SRC" && apt-get source -qq "$1" >/dev/null)

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ConversionError.h"
+#include "ExtendedDecimal.h"
 
 namespace dashwatch::telemetry {
 namespace {
@@ -45,7 +46,7 @@ constexpr auto kPowersOfTen = MakePowersOfTen();
 // The common short literals ("87.6543", "8.5E1") without the general parser: at most 19
 // significant digits make an exact 64-bit integer, and one multiplication or division by an
 // exact power of ten rounds once, so the result is the correctly rounded value (Clinger's
-// fast path). Anything else is left to std::from_chars.
+// fast path). Anything else is left to the general reader.
 std::optional<long double> FastDecimal(std::string_view text) {
   std::size_t at = 0;
   const bool negative = at < text.size() && text[at] == '-';
@@ -132,8 +133,7 @@ long double ToDecimal(std::string_view text) {
   if (firstDigit >= text.size() || !IsDigit(text[firstDigit])) throw NotADecimal(text);
   if (const auto fast = FastDecimal(text)) return *fast;
   long double value = 0.0L;
-  const auto [end, error] =
-      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+  const auto [end, error] = ReadExtendedDecimal(text.data(), text.data() + text.size(), value);
   if (end != text.data() + text.size()) throw NotADecimal(text);
   if (error == std::errc::result_out_of_range && DecimalExponent(text) < 0) {
     // Too small for the format: the nearest value is zero.

@@ -163,6 +163,12 @@ int Ping(Display* display, Window window, long count, long gapMs, long seconds) 
   return 0;
 }
 
+// Windows come and go while the tree is walked (Wine makes and drops many): a request about
+// one that is gone fails, and Xlib's default handler would end the program.
+int IgnoreGoneWindows(Display*, XErrorEvent*) {
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -171,6 +177,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot open the display\n");
     return 2;
   }
+  XSetErrorHandler(IgnoreGoneWindows);
   int result = 2;
   if (argc == 4 && std::strcmp(argv[1], "wait-window") == 0) {
     result = WaitWindow(display, argv[2], std::strtol(argv[3], nullptr, 10));

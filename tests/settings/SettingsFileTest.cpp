@@ -112,7 +112,8 @@ const std::string kChangedFile = FileWithLines({
 
 // The message names the file and says what failed.
 auto NamesFileAnd(const fs::path& path, const char* what) {
-  return AllOf(HasSubstr(path.string()), HasSubstr(what));
+  // Messages name the path as the system writes it (backslashes on Windows).
+  return AllOf(HasSubstr(fs::path(path).make_preferred().string()), HasSubstr(what));
 }
 
 std::string LoadError(const fs::path& path) {

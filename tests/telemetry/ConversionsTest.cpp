@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -14,9 +15,15 @@ namespace dashwatch::telemetry {
 namespace {
 
 long double Reference(const std::string& text) {
+#ifdef __MINGW32__
+  // MinGW's std::from_chars reads a long double through a double; its strtold is exact, and
+  // a Windows test program's C locale is "C".
+  return std::strtold(text.c_str(), nullptr);
+#else
   long double value = 0;
   std::from_chars(text.data(), text.data() + text.size(), value);
   return value;
+#endif
 }
 
 TEST(Conversions, DecimalMatchesTheCorrectlyRoundedValue) {
