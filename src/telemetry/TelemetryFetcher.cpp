@@ -33,7 +33,7 @@ void InitCurlOnce() {
 std::string DescribeTimeOut(CURL* handle) {
   curl_off_t connected = 0;
   curl_easy_getinfo(handle, CURLINFO_CONNECT_TIME_T, &connected);
-  return connected == 0 ? "timed out after 1 s (no connection)" : "timed out after 2 s";
+  return connected == 0 ? "timed out after 1 s while connecting" : "timed out after 2 s";
 }
 
 std::string DescribeFailure(CURL* handle, CURLcode code, bool bodyOverCap) {
