@@ -1,8 +1,12 @@
 // The poll cycle's cost beside a bare HTTP GET, against a loopback server serving a
 // real-shaped telemetry document of about 4 KB:
 //   BM_BareCurlGet        a plain libcurl GET on a kept handle (the floor for any fetch)
+//   BM_Fetch              the dashboard's fetch alone: the same transfer on libcurl's multi
+//                         interface, with the client's settings and the UTF-8 check
 //   BM_PollCycle          one whole cycle: fetch, parse and both reads, through RunPollCycle
 //   BM_ParseAndReads      the document parse and both reads alone
+// A cycle costs about BM_Fetch + BM_ParseAndReads; BM_Fetch - BM_BareCurlGet is what the
+// client's settings and the multi interface add.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 #include <httplib.h>
@@ -96,6 +100,15 @@ void BM_BareCurlGet(benchmark::State& state) {
   state.SetLabel(std::to_string(Server().Document().size()) + " byte document");
 }
 
+void BM_Fetch(benchmark::State& state) {
+  const std::string url = BuildTelemetryUrl("http://127.0.0.1", Server().Port());
+  TelemetryFetcher fetcher;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(fetcher.FetchTelemetry(url).data());
+  }
+  if (!fetcher.LastFailure().empty()) state.SkipWithError(fetcher.LastFailure().c_str());
+}
+
 void BM_PollCycle(benchmark::State& state) {
   const std::string port = Server().Port();
   TelemetryFetcher fetcher;
@@ -123,6 +136,7 @@ void BM_ParseAndReads(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BareCurlGet)->UseRealTime();
+BENCHMARK(BM_Fetch)->UseRealTime();
 BENCHMARK(BM_PollCycle)->UseRealTime();
 BENCHMARK(BM_ParseAndReads);
 

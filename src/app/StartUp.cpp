@@ -8,11 +8,12 @@
 #include "AppFonts.h"
 #include "AppIcon.h"
 #include "CueBufferAllocationFailed.h"
+#include "DashboardWindow.h"
 #include "ErrorBox.h"
 #include "HandlerGuard.h"
 #include "ProgramFolders.h"
+#include "ShutdownSignals.h"
 #include "StayOnTop.h"
-#include "TForm1.h"
 
 namespace dashwatch::app {
 
@@ -42,9 +43,9 @@ int RunApplication(int& argc, char** argv) {
   QApplication application(argc, argv);
   PrepareApplication();
 
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<DashboardWindow> form;
   try {
-    form = std::make_unique<TForm1>(ProgramSettingsDirectory());
+    form = std::make_unique<DashboardWindow>(ProgramSettingsDirectory());
   } catch (const CueBufferAllocationFailed&) {
     return 1;  // the memory message has been shown
   } catch (...) {
@@ -52,10 +53,12 @@ int RunApplication(int& argc, char** argv) {
     ShowErrorBox(std::current_exception());
     return 0;
   }
-  KeepAboveOtherPrograms(*form);
+  DashboardWindow& window = *form;
+  WatchShutdownRequests(window, [&window] { RunGuarded([&window] { window.ShutDown(); }); });
+  KeepAboveOtherPrograms(window);
   form->show();
   QApplication::exec();
-  RunGuarded([&form] { form->FormDestroy(); });
+  RunGuarded([&form] { form->ShutDown(); });
   return 0;
 }
 

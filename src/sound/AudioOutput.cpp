@@ -21,6 +21,9 @@ constexpr int kMixerChannels = 2;
 }  // namespace
 
 AudioOutput::AudioOutput() {
+  // SDL's own handlers would take SIGINT and SIGTERM for a quit event nobody reads; the
+  // program handles them itself.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     return;
   }

@@ -5,9 +5,8 @@
 
 namespace dashwatch::telemetry {
 
-void RunPollCycle(const std::string& address, const std::string& port, TelemetryFetcher& fetcher,
-                  ReadoutSink& view, Placement& placement, CueSteps& cueSteps) {
-  const std::string body = fetcher.FetchTelemetry(BuildTelemetryUrl(address, port));
+void ShowFetchedBody(const std::string& body, ReadoutSink& view, Placement& placement,
+                     CueSteps& cueSteps) {
   if (body.empty()) {
     view.Show(Readout::ConnectionStatus, "Server not found");
     view.Show(Readout::Speed, " - ");
@@ -25,6 +24,12 @@ void RunPollCycle(const std::string& address, const std::string& port, Telemetry
   const int limitValue = ReadNavigation(*document, view);
   cueSteps.CheckLimitChange(limitValue);
   cueSteps.CheckOverSpeed();
+}
+
+void RunPollCycle(const std::string& address, const std::string& port, TelemetryFetcher& fetcher,
+                  ReadoutSink& view, Placement& placement, CueSteps& cueSteps) {
+  ShowFetchedBody(fetcher.FetchTelemetry(BuildTelemetryUrl(address, port)), view, placement,
+                  cueSteps);
 }
 
 }  // namespace dashwatch::telemetry

@@ -9,10 +9,15 @@
 
 namespace dashwatch::telemetry {
 
-// One poll cycle between switching the timer off and on again: fetch, connection status,
-// parse, the truck and navigation reads with the cue steps between them. A conversion
-// error leaves at once as an exception; the parsed document is released however the
-// cycle ends.
+// The part of a poll cycle after the fetch: the connection status, the parse, the truck
+// and navigation reads with the cue steps between them. Empty body text is no answer. A
+// conversion error leaves at once as an exception; the parsed document is released however
+// the cycle ends.
+void ShowFetchedBody(const std::string& body, ReadoutSink& view, Placement& placement,
+                     CueSteps& cueSteps);
+
+// One whole poll cycle between switching the timer off and on again, waiting for the fetch
+// on this thread: what dashwatch-probe and the benchmarks run.
 void RunPollCycle(const std::string& address, const std::string& port, TelemetryFetcher& fetcher,
                   ReadoutSink& view, Placement& placement, CueSteps& cueSteps);
 

@@ -4,6 +4,7 @@
 
 #include <mutex>
 #include <stdexcept>
+#include <utility>
 
 #include "Utf8Decoding.h"
 
@@ -17,6 +18,8 @@ constexpr long kConnectLimitMs = 1000;
 constexpr long kRequestLimitMs = 2000;
 // A faulty or hostile server must not exhaust memory: a larger body counts as no answer.
 constexpr std::size_t kMaxBodyBytes = 4 * 1024 * 1024;
+// The blocking wait sleeps at most this long between looks at the transfer.
+constexpr int kLongestWaitMs = 1000;
 
 void InitCurlOnce() {
   static std::once_flag once;
@@ -27,13 +30,19 @@ void InitCurlOnce() {
   });
 }
 
-std::string DescribeFailure(CURLcode code, bool bodyOverCap) {
+std::string DescribeTimeOut(CURL* handle) {
+  curl_off_t connected = 0;
+  curl_easy_getinfo(handle, CURLINFO_CONNECT_TIME_T, &connected);
+  return connected == 0 ? "timed out after 1 s while connecting" : "timed out after 2 s";
+}
+
+std::string DescribeFailure(CURL* handle, CURLcode code, bool bodyOverCap) {
   if (bodyOverCap || code == CURLE_FILESIZE_EXCEEDED) return "body over 4 MiB";
   switch (code) {
     case CURLE_COULDNT_CONNECT:
       return "connection refused";
     case CURLE_OPERATION_TIMEDOUT:
-      return "timed out";
+      return DescribeTimeOut(handle);
     case CURLE_COULDNT_RESOLVE_HOST:
       return "host not found";
     case CURLE_URL_MALFORMAT:
@@ -54,11 +63,16 @@ std::string BuildTelemetryUrl(const std::string& address, const std::string& por
 }
 
 struct TelemetryFetcher::Impl {
+  FetchWakeups* wakeups = nullptr;
+  CURLM* multi = nullptr;
   CURL* handle = nullptr;
   curl_slist* headers = nullptr;
+  // Kept between fetches with its capacity, so a cycle does not regrow it.
   std::string body;
   bool bodyOverCap = false;
   std::string lastFailure;
+  bool inFlight = false;
+  Completion done;
 
   static std::size_t Receive(char* data, std::size_t size, std::size_t count, void* user) {
     auto* self = static_cast<Impl*>(user);
@@ -70,20 +84,82 @@ struct TelemetryFetcher::Impl {
     self->body.append(data, bytes);
     return bytes;
   }
+
+  // libcurl's calls into the event loop. No exception may cross libcurl's C frames.
+  static int OnSocket(CURL*, curl_socket_t socket, int what, void* user, void*) noexcept {
+    try {
+      const bool read = what == CURL_POLL_IN || what == CURL_POLL_INOUT;
+      const bool write = what == CURL_POLL_OUT || what == CURL_POLL_INOUT;
+      static_cast<Impl*>(user)->wakeups->WatchSocket(static_cast<std::intptr_t>(socket), read,
+                                                     write);
+      return 0;
+    } catch (...) {
+      return -1;
+    }
+  }
+  static int OnTimer(CURLM*, long milliseconds, void* user) noexcept {
+    try {
+      static_cast<Impl*>(user)->wakeups->WakeAfter(milliseconds);
+      return 0;
+    } catch (...) {
+      return -1;
+    }
+  }
+
+  std::string BodyText(CURLcode result) {
+    if (result != CURLE_OK) {
+      lastFailure = DescribeFailure(handle, result, bodyOverCap);
+      return {};
+    }
+    long status = 0;
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+    if (status < 200 || status > 299) {
+      lastFailure = "HTTP status " + std::to_string(status);
+      return {};
+    }
+    if (body.empty()) lastFailure = "no body (HTTP status " + std::to_string(status) + ")";
+    return DecodeUtf8(body);
+  }
+
+  // Hands a finished transfer to its completion, once the fetcher is ready for the next
+  // request: the completion may start one, or throw.
+  void CollectFinished() {
+    int left = 0;
+    while (const CURLMsg* message = curl_multi_info_read(multi, &left)) {
+      if (message->msg != CURLMSG_DONE || message->easy_handle != handle) continue;
+      const CURLcode result = message->data.result;
+      curl_multi_remove_handle(multi, handle);
+      inFlight = false;
+      std::string text = BodyText(result);
+      Completion finished = std::exchange(done, nullptr);
+      finished(std::move(text));
+      return;
+    }
+  }
 };
 
-TelemetryFetcher::TelemetryFetcher() : impl_(std::make_unique<Impl>()) {
+TelemetryFetcher::TelemetryFetcher(FetchWakeups* wakeups) : impl_(std::make_unique<Impl>()) {
   InitCurlOnce();
-  impl_->handle = curl_easy_init();
-  impl_->headers = curl_slist_append(nullptr, kAccept);
-  if (impl_->handle == nullptr || impl_->headers == nullptr) {
-    curl_slist_free_all(impl_->headers);
-    curl_easy_cleanup(impl_->handle);
+  Impl& impl = *impl_;
+  impl.wakeups = wakeups;
+  impl.multi = curl_multi_init();
+  impl.handle = curl_easy_init();
+  impl.headers = curl_slist_append(nullptr, kAccept);
+  if (impl.multi == nullptr || impl.handle == nullptr || impl.headers == nullptr) {
+    curl_slist_free_all(impl.headers);
+    curl_easy_cleanup(impl.handle);
+    curl_multi_cleanup(impl.multi);
     throw std::runtime_error("libcurl could not create an HTTP client");
   }
-  CURL* h = impl_->handle;
+  if (wakeups != nullptr) {
+    curl_multi_setopt(impl.multi, CURLMOPT_SOCKETFUNCTION, &Impl::OnSocket);
+    curl_multi_setopt(impl.multi, CURLMOPT_SOCKETDATA, impl_.get());
+    curl_multi_setopt(impl.multi, CURLMOPT_TIMERFUNCTION, &Impl::OnTimer);
+    curl_multi_setopt(impl.multi, CURLMOPT_TIMERDATA, impl_.get());
+  }
+  CURL* h = impl.handle;
   curl_easy_setopt(h, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
-  curl_easy_setopt(h, CURLOPT_HTTPHEADER, impl_->headers);
+  curl_easy_setopt(h, CURLOPT_HTTPHEADER, impl.headers);
   curl_easy_setopt(h, CURLOPT_USERAGENT, kUserAgent);
   // An empty file name switches the in-memory cookie engine on for the handle's life.
   curl_easy_setopt(h, CURLOPT_COOKIEFILE, "");
@@ -99,31 +175,72 @@ TelemetryFetcher::TelemetryFetcher() : impl_(std::make_unique<Impl>()) {
 }
 
 TelemetryFetcher::~TelemetryFetcher() {
+  Abandon();
   curl_easy_cleanup(impl_->handle);
+  // Closes the kept connection; the wakeups hear of it.
+  curl_multi_cleanup(impl_->multi);
   curl_slist_free_all(impl_->headers);
 }
 
-std::string TelemetryFetcher::FetchTelemetry(const std::string& url) {
+void TelemetryFetcher::Start(const std::string& url, Completion done) {
   Impl& impl = *impl_;
+  Abandon();
   impl.body.clear();
   impl.bodyOverCap = false;
   impl.lastFailure.clear();
+  impl.done = std::move(done);
   curl_easy_setopt(impl.handle, CURLOPT_URL, url.c_str());
-  const CURLcode result = curl_easy_perform(impl.handle);
-  std::string body = std::move(impl.body);
-  impl.body = std::string();
-  if (result != CURLE_OK) {
-    impl.lastFailure = DescribeFailure(result, impl.bodyOverCap);
-    return {};
+  impl.inFlight = true;
+  if (curl_multi_add_handle(impl.multi, impl.handle) != CURLM_OK) {
+    impl.inFlight = false;
+    impl.done = nullptr;
+    throw std::runtime_error("libcurl could not start a request");
   }
-  long status = 0;
-  curl_easy_getinfo(impl.handle, CURLINFO_RESPONSE_CODE, &status);
-  if (status < 200 || status > 299) {
-    impl.lastFailure = "HTTP status " + std::to_string(status);
-    return {};
+}
+
+bool TelemetryFetcher::InFlight() const {
+  return impl_->inFlight;
+}
+
+void TelemetryFetcher::Abandon() {
+  Impl& impl = *impl_;
+  if (!impl.inFlight) return;
+  impl.inFlight = false;
+  impl.done = nullptr;
+  curl_multi_remove_handle(impl.multi, impl.handle);
+}
+
+void TelemetryFetcher::OnSocketReady(std::intptr_t socket, bool readable, bool writable) {
+  const int events = (readable ? CURL_CSELECT_IN : 0) | (writable ? CURL_CSELECT_OUT : 0);
+  int running = 0;
+  curl_multi_socket_action(impl_->multi, static_cast<curl_socket_t>(socket), events, &running);
+  impl_->CollectFinished();
+}
+
+void TelemetryFetcher::OnTimeout() {
+  int running = 0;
+  curl_multi_socket_action(impl_->multi, CURL_SOCKET_TIMEOUT, 0, &running);
+  impl_->CollectFinished();
+}
+
+std::string TelemetryFetcher::FetchTelemetry(const std::string& url) {
+  if (impl_->wakeups != nullptr) {
+    throw std::logic_error("a fetcher driven by an event loop cannot wait by itself");
   }
-  if (body.empty()) impl.lastFailure = "no body (HTTP status " + std::to_string(status) + ")";
-  return DecodeUtf8(std::move(body));
+  std::string text;
+  bool finished = false;
+  Start(url, [&](std::string body) {
+    text = std::move(body);
+    finished = true;
+  });
+  // The same transfer as under an event loop; libcurl's own poll stands in for the loop.
+  while (true) {
+    int running = 0;
+    curl_multi_perform(impl_->multi, &running);
+    impl_->CollectFinished();
+    if (finished) return text;
+    curl_multi_poll(impl_->multi, nullptr, 0, kLongestWaitMs, nullptr);
+  }
 }
 
 const std::string& TelemetryFetcher::LastFailure() const {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+
+#include "FetchWakeups.h"
 
 namespace dashwatch::telemetry {
 
@@ -9,19 +13,37 @@ namespace dashwatch::telemetry {
 std::string BuildTelemetryUrl(const std::string& address, const std::string& port);
 
 // The one HTTP client of a run: a kept connection and cookie store shared by all cycles.
+// One request at a time. It runs on the caller's thread, either driven by an event loop
+// (Start, with FetchWakeups reporting back through OnSocketReady and OnTimeout) or by
+// FetchTelemetry, which waits for the same transfer itself.
 class TelemetryFetcher {
  public:
-  TelemetryFetcher();
+  // Receives the body decoded as UTF-8, or empty text for any failure (no answer, a status
+  // other than 2xx, a time limit, a body over the cap); LastFailure() then says why.
+  using Completion = std::function<void(std::string body)>;
+
+  // Without wakeups only FetchTelemetry may be used.
+  explicit TelemetryFetcher(FetchWakeups* wakeups = nullptr);
   ~TelemetryFetcher();
   TelemetryFetcher(const TelemetryFetcher&) = delete;
   TelemetryFetcher& operator=(const TelemetryFetcher&) = delete;
 
-  // GETs the URL and gives the body decoded as UTF-8. Never fails: any failure (no answer,
-  // a status other than 2xx, a time limit, a body over the cap) gives empty text.
+  // Starts a GET of the URL and returns at once. `done` runs once the transfer has ended,
+  // from within OnSocketReady or OnTimeout; an exception it throws leaves through them.
+  void Start(const std::string& url, Completion done);
+  bool InFlight() const;
+  // Drops the request in flight, if any: its connection is closed, `done` never runs.
+  void Abandon();
+
+  // The event loop's reports: a watched socket is ready, or the wake-up time has come.
+  void OnSocketReady(std::intptr_t socket, bool readable, bool writable);
+  void OnTimeout();
+
+  // GETs the URL and waits for the answer; never fails (see Completion).
   std::string FetchTelemetry(const std::string& url);
 
   // Why the last fetch gave empty text ("connection refused", "HTTP status 404", ...);
-  // empty after a fetch that gave a body. Only diagnostics read it; the dashboard does not.
+  // empty after a fetch that gave a body.
   const std::string& LastFailure() const;
 
  private:

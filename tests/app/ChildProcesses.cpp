@@ -1,6 +1,9 @@
 #include "ChildProcesses.h"
 
+#include <signal.h>
+
 #include <QFile>
+#include <QRegularExpression>
 
 namespace dashwatch::app::test {
 
@@ -76,6 +79,15 @@ void VirtualDisplay::Close(const QString& window) const {
   RunTool(QStringLiteral(DASHWATCH_XTOOL), {QStringLiteral("close"), window}, Environment());
 }
 
+double VirtualDisplay::WorstPingMs(const QString& window, int count, int gapMs) const {
+  const QString summary =
+      RunTool(QStringLiteral(DASHWATCH_XTOOL),
+              {QStringLiteral("ping"), window, QString::number(count), QString::number(gapMs)},
+              Environment(), count * (gapMs + 10000) + 5000);
+  const auto match = QRegularExpression(QStringLiteral(R"(worst_ms (\S+))")).match(summary);
+  return match.hasMatch() ? match.captured(1).toDouble() : -1.0;
+}
+
 QImage VirtualDisplay::Grab(const QString& window, const QString& path) const {
   RunTool(QStringLiteral("import"), {QStringLiteral("-window"), window, path}, Environment());
   return QImage(path);
@@ -113,6 +125,10 @@ void ProgramCopy::Start(const QProcessEnvironment& environment) {
   process_.setProcessChannelMode(QProcess::MergedChannels);
   process_.start(dir_.filePath(QStringLiteral("Dashwatch")), {});
   process_.waitForStarted();
+}
+
+void ProgramCopy::Signal(int signalNumber) {
+  ::kill(static_cast<pid_t>(process_.processId()), signalNumber);
 }
 
 int ProgramCopy::WaitForExit(int timeoutMs) {

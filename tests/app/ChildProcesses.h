@@ -32,6 +32,9 @@ class VirtualDisplay {
   void Click(const QString& window, int x, int y) const;
   // Asks the window to close, as a window manager's close button does.
   void Close(const QString& window) const;
+  // Pings the window count times (see dashwatch-xtool); gives the worst round trip in ms,
+  // or a negative number when a ping went unanswered.
+  double WorstPingMs(const QString& window, int count, int gapMs) const;
   // A screenshot of the window.
   QImage Grab(const QString& window, const QString& path) const;
 
@@ -55,6 +58,8 @@ class ProgramCopy {
   QByteArray ReadSettings() const;
 
   void Start(const QProcessEnvironment& environment);
+  // Sends the running program a signal (SIGTERM, SIGINT ...).
+  void Signal(int signalNumber);
   // Waits for the end; gives the exit code, or -1 if it did not end normally in time.
   int WaitForExit(int timeoutMs);
   QString Output();

@@ -1,6 +1,8 @@
 // The whole program as a user runs it: the real executable on a virtual display, polling
 // the real simulator, heard through SDL's disk audio driver, started with a click on Start
 // and ended with the window's close request.
+#include <signal.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -144,6 +146,25 @@ int ChangedPixels(const QImage& before, const QImage& after, const QRect& area) 
   return changed;
 }
 
+// Starts dashwatch-sim on a free loopback port with the options; gives the port.
+QString StartSimulator(QProcess& simulator, const QStringList& options) {
+  simulator.start(QStringLiteral(DASHWATCH_SIM),
+                  QStringList{QStringLiteral("--port"), QStringLiteral("0")} + options);
+  QString port;
+  while (port.isEmpty() && simulator.waitForReadyRead(kGenerousMs)) {
+    const auto match = QRegularExpression(QStringLiteral(R"(listening on http://[^:]+:(\d+)/)"))
+                           .match(QString::fromUtf8(simulator.readAll()));
+    port = match.captured(1);
+  }
+  return port;
+}
+
+QProcessEnvironment QuietEnvironment(const test::VirtualDisplay& display) {
+  QProcessEnvironment environment = display.Environment();
+  environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+  return environment;
+}
+
 TEST(EndToEnd, PollsTheSimulatorSoundsTheCuesAndSavesTheSettingsOnClose) {
   test::VirtualDisplay display;
   ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
@@ -155,14 +176,7 @@ TEST(EndToEnd, PollsTheSimulatorSoundsTheCuesAndSavesTheSettingsOnClose) {
   replay.write(ReplayDocuments());
   replay.close();
   QProcess simulator;
-  simulator.start(QStringLiteral(DASHWATCH_SIM), {QStringLiteral("--port"), QStringLiteral("0"),
-                                                  QStringLiteral("--replay"), replay.fileName()});
-  QString port;
-  while (port.isEmpty() && simulator.waitForReadyRead(kGenerousMs)) {
-    const auto match = QRegularExpression(QStringLiteral(R"(listening on http://[^:]+:(\d+)/)"))
-                           .match(QString::fromUtf8(simulator.readAll()));
-    port = match.captured(1);
-  }
+  const QString port = StartSimulator(simulator, {QStringLiteral("--replay"), replay.fileName()});
   ASSERT_FALSE(port.isEmpty()) << "the simulator did not say where it listens";
 
   test::ProgramCopy program;
@@ -208,6 +222,72 @@ TEST(EndToEnd, PollsTheSimulatorSoundsTheCuesAndSavesTheSettingsOnClose) {
   simulator.terminate();
   simulator.waitForFinished();
 }
+
+// The server accepts the connection and never answers: every fetch runs into its time
+// limit, and meanwhile the window answers a window manager's pings and takes Stop at once.
+TEST(EndToEnd, WindowStaysLiveWhileTheServerNeverAnswers) {
+  test::VirtualDisplay display;
+  ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
+  QProcess simulator;
+  const QString port =
+      StartSimulator(simulator, {QStringLiteral("--delay"), QStringLiteral("600000")});
+  ASSERT_FALSE(port.isEmpty()) << "the simulator did not say where it listens";
+  test::ProgramCopy program;
+  program.WriteSettings("[Option]\r\nAdress=http://127.0.0.1\r\nPort=" + port.toUtf8() + "\r\n");
+  program.Start(QuietEnvironment(display));
+  const QString window = display.WaitForWindow(QStringLiteral("Dashwatch"), kGenerousMs);
+  ASSERT_FALSE(window.isEmpty()) << program.Output().toStdString();
+  display.Click(window, 8 + 75 / 2, 108 + 22 / 2);  // 開始 (Start)
+  ASSERT_FALSE(display.WaitForWindow(QStringLiteral("Dashwatch - Active"), kGenerousMs).isEmpty());
+
+  // Over three seconds, across more than one two-second fetch. Generous bounds: a fetch
+  // on the window's thread kept it from answering for up to two seconds.
+  const double worstPingMs = display.WorstPingMs(window, 10, 300);
+  EXPECT_GE(worstPingMs, 0.0) << "a ping went unanswered";
+  EXPECT_LT(worstPingMs, 1000.0);
+  // 停止 (Stop), a few pixels beside the last click: xdotool waits for the pointer to move.
+  display.Click(window, 8 + 75 / 2 + 5, 108 + 22 / 2);
+  EXPECT_FALSE(display.WaitForWindow(QStringLiteral("Dashwatch"), 1000).isEmpty())
+      << "Stop took longer than a second";
+
+  program.Signal(SIGTERM);
+  EXPECT_EQ(program.WaitForExit(kGenerousMs), 0) << program.Output().toStdString();
+  simulator.terminate();
+  simulator.waitForFinished();
+}
+
+// kill, logging out, Ctrl+C: the program ends as closing its window does. The saved
+// position lies off the screen, so the window opens at the screen's top-left, and that is
+// what is saved.
+class EndToEndSignal : public ::testing::TestWithParam<int> {};
+
+TEST_P(EndToEndSignal, ClosesTheWindowSavesTheSettingsAndExitsWithZero) {
+  test::VirtualDisplay display;
+  ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
+  test::ProgramCopy program;
+  program.WriteSettings("[Window]\r\nLeft=5000\r\nTop=5000\r\n[Option]\r\nSEVolume=70\r\n");
+  program.Start(QuietEnvironment(display));
+  ASSERT_FALSE(display.WaitForWindow(QStringLiteral("Dashwatch"), kGenerousMs).isEmpty())
+      << program.Output().toStdString();
+
+  program.Signal(GetParam());
+  EXPECT_EQ(program.WaitForExit(kGenerousMs), 0) << program.Output().toStdString();
+  const QByteArray saved = program.ReadSettings();
+  EXPECT_TRUE(saved.contains("[Window]\r\nLeft=0\r\nTop=0\r\n")) << saved.toStdString();
+  EXPECT_TRUE(saved.contains("\r\nSEVolume=70\r\n")) << saved.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndToEndSignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const auto& info) {
+                           switch (info.param) {
+                             case SIGTERM:
+                               return std::string("SIGTERM");
+                             case SIGINT:
+                               return std::string("SIGINT");
+                             default:
+                               return std::string("SIGHUP");
+                           }
+                         });
 
 }  // namespace
 }  // namespace dashwatch::app

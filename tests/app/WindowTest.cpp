@@ -16,22 +16,26 @@
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 
 #include "CueBufferAllocationFailed.h"
+#include "DashboardWindow.h"
 #include "ErrorBox.h"
+#include "FetchFailureTip.h"
 #include "HandlerGuard.h"
 #include "MessageBoxPresenter.h"
-#include "TForm1.h"
 #include "TelemetryServer.h"
 #include "UrlRecorder.h"
 #include "cues/GradientIndicator.h"
@@ -71,13 +75,13 @@ class WindowTest : public ::testing::Test {
     return {std::istreambuf_iterator<char>(in), {}};
   }
 
-  TForm1& Open() {
-    form_ = std::make_unique<TForm1>(Directory());
+  DashboardWindow& Open() {
+    form_ = std::make_unique<DashboardWindow>(Directory());
     form_->show();
     return *form_;
   }
   // A window whose settings name the loopback server.
-  TForm1& OpenPolling(const std::string& moreOptions = {}) {
+  DashboardWindow& OpenPolling(const std::string& moreOptions = {}) {
     WriteSettings("[Option]\nAdress=http://127.0.0.1\nPort=" + std::to_string(server_.Port()) +
                   "\n" + moreOptions);
     return Open();
@@ -100,10 +104,33 @@ class WindowTest : public ::testing::Test {
   static bool WaitFor(const std::function<bool()>& condition) {
     return QTest::qWaitFor(condition, 10000);
   }
+  QString Tip() const {
+    return QTextDocumentFragment::fromHtml(Find("StatusPanel0")->toolTip()).toPlainText();
+  }
+  QString TelemetryUrl(int port) const {
+    return QStringLiteral("http://127.0.0.1:%1/api/ets2/telemetry").arg(port);
+  }
+
+  // Each box stays open for a second, as long as a user takes to close it, and notes
+  // whether a request was in flight and how many arrived meanwhile.
+  struct WhileABoxIsOpen {
+    bool requestInFlight = false;
+    int requestsArrived = 0;
+  };
+  std::vector<WhileABoxIsOpen> boxesOpen_;
+  void KeepBoxesOpenForASecond() {
+    SetMessageBoxPresenter([this](const MessageBoxRequest& request) {
+      boxes_.push_back(request);
+      const int before = server_.Requests();
+      const bool inFlight = form_->Polls().RequestInFlight();
+      QTest::qWait(1000);
+      boxesOpen_.push_back({inFlight, server_.Requests() - before});
+    });
+  }
 
   QTemporaryDir dir_;
   test::TelemetryServer server_;
-  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<DashboardWindow> form_;
   std::vector<MessageBoxRequest> boxes_;
   MessageBoxPresenter previous_;
 };
@@ -213,6 +240,7 @@ TEST_F(WindowTest, WindowStartsStoppedFoldedInFixedAndOnTop) {
   EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
   EXPECT_FALSE(form_->windowIcon().isNull());
   EXPECT_EQ(form_->palette().color(QPalette::Window), form_->palette().color(QPalette::Button));
+  EXPECT_TRUE(form_->testAttribute(Qt::WA_AlwaysShowToolTips));
 
   EXPECT_EQ(Tag(), 0);
   EXPECT_FALSE(Polling());
@@ -314,6 +342,7 @@ TEST_F(WindowTest, NextCycleStartsOneIntervalAfterTheLastEnded) {
   OpenPolling();
   Click("Button1");
   ASSERT_TRUE(WaitFor([&] { return server_.Arrivals().size() >= 4; }));
+  EXPECT_EQ(server_.MostOpen(), 1) << "cycles overlapped";
   const auto arrivals = server_.Arrivals();
   for (std::size_t i = 1; i < arrivals.size(); ++i) {
     EXPECT_GE(arrivals[i] - arrivals[i - 1], 450ms) << "between requests " << i << " and " << i + 1;
@@ -371,10 +400,13 @@ TEST_F(WindowTest, NoAnswerShowsServerNotFoundAndPollingGoesOn) {
 }
 
 TEST_F(WindowTest, EscapedConversionErrorHaltsPollingUntilStopAndStart) {
+  KeepBoxesOpenForASecond();
   server_.Serve(200, R"({"truck":{"speed":"87"}})");
   OpenPolling();
   Click("Button1");
-  ASSERT_TRUE(WaitFor([&] { return !boxes_.empty(); }));
+  ASSERT_TRUE(WaitFor([&] { return !boxesOpen_.empty(); }));
+  EXPECT_FALSE(boxesOpen_[0].requestInFlight);
+  EXPECT_EQ(boxesOpen_[0].requestsArrived, 0);
 
   ASSERT_EQ(boxes_.size(), 1U);
   EXPECT_EQ(boxes_[0].text, "'\"87\"' は浮動小数点数ではありません.");
@@ -408,23 +440,100 @@ TEST_F(WindowTest, NoCycleStartsWhileACycleShowsABox) {
   QDir::setCurrent(dir_.path());
   ASSERT_TRUE(QDir().mkpath("data"));
   std::ofstream("data/se2.wav", std::ios::binary) << std::string(200, 'x');  // > the buffer
-  std::vector<int> requestsDuringBox;
-  SetMessageBoxPresenter([&](const MessageBoxRequest& request) {
-    boxes_.push_back(request);
-    const int before = server_.Requests();
-    QTest::qWait(1000);  // as long as a user takes to close it
-    requestsDuringBox.push_back(server_.Requests() - before);
-  });
+  KeepBoxesOpenForASecond();
   server_.Serve(200, kWorkedExample);
   OpenPolling("SEVolume=50\nSEBufferSize=100\n");
   Click("Button1");
-  const bool shown = WaitFor([&] { return !requestsDuringBox.empty(); });
+  const bool shown = WaitFor([&] { return !boxesOpen_.empty(); });
   QDir::setCurrent(previousDirectory);
 
   ASSERT_TRUE(shown);
   EXPECT_EQ(boxes_[0].caption, "エラー");  // the size message of the first cycle's cue
-  EXPECT_EQ(requestsDuringBox[0], 0);
+  EXPECT_FALSE(boxesOpen_[0].requestInFlight);
+  EXPECT_EQ(boxesOpen_[0].requestsArrived, 0);
   EXPECT_TRUE(WaitFor([&] { return server_.Requests() >= 2; })) << "polling went on after it";
+}
+
+// A server that holds the request: the window stays live, and Stop drops the request at
+// once. The cue steps run only after the reads, so no readout means no cue either.
+TEST_F(WindowTest, StopDuringAHeldRequestAbandonsItAndShowsNothingOfIt) {
+  server_.Serve(200, kWorkedExample);
+  server_.Hold();
+  OpenPolling();
+  Click("Button1");
+  ASSERT_TRUE(WaitFor([&] { return server_.Open() == 1; }));
+  EXPECT_TRUE(form_->Polls().RequestInFlight());
+  EXPECT_FALSE(Polling()) << "the timer runs during a cycle";
+
+  Click("Button1");  // Stop
+  EXPECT_EQ(Tag(), 0);
+  EXPECT_FALSE(form_->Polls().RequestInFlight());
+  server_.Release();
+  QTest::qWait(1000);
+  EXPECT_EQ(Panel(0), "");
+  EXPECT_EQ(Text("Speed"), " - ");
+  EXPECT_EQ(Text("Limit"), " - ");
+  EXPECT_EQ(server_.Requests(), 1) << "a later cycle started";
+  EXPECT_FALSE(Polling());
+}
+
+// As the program runs: closing the window ends the message loop, then the shutdown steps
+// run, while the server still holds the request.
+TEST_F(WindowTest, ClosingDuringAHeldRequestShutsDownAtOnce) {
+  server_.Hold();
+  OpenPolling();
+  Click("Button1");
+  ASSERT_TRUE(WaitFor([&] { return server_.Open() == 1; }));
+  QTimer::singleShot(0, form_.get(), [this] { form_->close(); });
+  QTimer stuck;  // should closing not end the loop
+  stuck.callOnTimeout([] { QCoreApplication::quit(); });
+  stuck.start(10000);
+  QCoreApplication::exec();
+  ASSERT_TRUE(stuck.isActive()) << "closing the window did not end the message loop";
+  form_->ShutDown();
+
+  EXPECT_FALSE(form_->Polls().RequestInFlight());
+  EXPECT_EQ(server_.Open(), 1) << "the shutdown waited for the answer";
+  EXPECT_NE(ReadSettings().find("\r\nPort=" + std::to_string(server_.Port()) + "\r\n"),
+            std::string::npos);
+}
+
+TEST_F(WindowTest, ServerNotFoundSaysWhyInItsTooltip) {
+  server_.Serve(404, "");
+  OpenPolling();
+  Click("Button1");
+  ASSERT_TRUE(WaitFor([&] { return Panel(0) == "Server not found"; }));
+  EXPECT_EQ(Tip(), "HTTP status 404: " + TelemetryUrl(server_.Port()));
+
+  server_.Serve(200, kWorkedExample);
+  ASSERT_TRUE(WaitFor([&] { return Panel(0) == "Server Connected"; }));
+  EXPECT_EQ(Find("StatusPanel0")->toolTip(), "");
+
+  int closedPort = 0;
+  {
+    const test::TelemetryServer gone;
+    closedPort = gone.Port();
+  }
+  Click("Button1");  // Stop, then another port
+  EXPECT_EQ(Find("StatusPanel0")->toolTip(), "");
+  Find<QLineEdit>("TMSPort")->setText(QString::number(closedPort));
+  Click("Button1");
+  ASSERT_TRUE(WaitFor([&] { return Panel(0) == "Server not found"; }));
+  EXPECT_EQ(Tip(), "connection refused: " + TelemetryUrl(closedPort));
+}
+
+TEST(FetchFailureTip, IsOneLineOfPlainText) {
+  const QString tip =
+      FetchFailureTip("malformed URL", "http://<b>host</b>/\r\nX: 1:80/api/ets2/telemetry");
+  EXPECT_EQ(QTextDocumentFragment::fromHtml(tip).toPlainText(),
+            "malformed URL: http://<b>host</b>/  X: 1:80/api/ets2/telemetry");
+}
+
+TEST_F(WindowTest, PositionOffEveryScreenOpensAtThePrimaryScreensTopLeft) {
+  WriteSettings("[Window]\nLeft=5000\nTop=5000\n");
+  Open();
+  EXPECT_EQ(form_->pos(), QGuiApplication::primaryScreen()->availableGeometry().topLeft());
+  EXPECT_NE(ReadSettings().find("Left=5000"), std::string::npos) << "changed before the save";
 }
 
 TEST_F(WindowTest, VolumeLabelShowsThePositionOnlyOnceItMoves) {
@@ -445,7 +554,7 @@ TEST_F(WindowTest, VolumeLabelShowsThePositionOnlyOnceItMoves) {
   }
 }
 
-TEST_F(WindowTest, SettingsAreLoadedIntoTheControlsAndSavedBackAtFormDestroy) {
+TEST_F(WindowTest, SettingsAreLoadedIntoTheControlsAndSavedBackAtShutDown) {
   WriteSettings(
       "[Window]\nLeft=-20\nTop=30\n[Option]\nAdress=http://example.invalid\nPort=8080\n"
       "Bouyomichan=1\nBouyomichanPort=50002\nSEVolume=150\nSpeedOver=0\nSEBufferSize=0x20000\n");
@@ -463,7 +572,7 @@ TEST_F(WindowTest, SettingsAreLoadedIntoTheControlsAndSavedBackAtFormDestroy) {
 
   Find<QLineEdit>("TMSPort")->setText("9090");
   form_->move(12, 34);
-  form_->FormDestroy();
+  form_->ShutDown();
   EXPECT_EQ(ReadSettings(), kBom +
                                 "[IniFile]\r\nRevision=1\r\n\r\n"
                                 "[Window]\r\nLeft=12\r\nTop=34\r\n\r\n"
@@ -506,7 +615,7 @@ TEST_F(WindowTest, FailedSaveAtShutdownShowsTheErrorBoxAndSkipsTheRest) {
   OpenPolling();
   Click("Button1");                          // closed while polling
   std::filesystem::remove_all(Directory());  // nowhere left to write the file
-  RunGuarded([this] { form_->FormDestroy(); });
+  RunGuarded([this] { form_->ShutDown(); });
   EXPECT_FALSE(Polling()) << "the box would go on delivering polls";
   ASSERT_EQ(boxes_.size(), 1U);
   EXPECT_TRUE(boxes_[0].text.contains("Dashwatch.ini")) << boxes_[0].text.toStdString();

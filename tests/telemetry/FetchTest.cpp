@@ -152,7 +152,7 @@ TEST(Fetch, ServerThatNeverAnswersRunsIntoTheTimeLimit) {
   TelemetryFetcher fetcher;
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(fetcher.FetchTelemetry(BuildTelemetryUrl("http://127.0.0.1", silent.Port())), "");
-  EXPECT_EQ(fetcher.LastFailure(), "timed out");
+  EXPECT_EQ(fetcher.LastFailure(), "timed out after 2 s");
   // A generous bound: only shows that a limit exists at all.
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }

@@ -12,7 +12,6 @@ namespace dashwatch::telemetry {
 namespace {
 
 using ::testing::AnyOf;
-using ::testing::Eq;
 using ::testing::HasSubstr;
 
 TEST(HttpsFetch, AnHttpsAddressIsFetchedOverTls) {
@@ -22,7 +21,7 @@ TEST(HttpsFetch, AnHttpsAddressIsFetchedOverTls) {
       });
   TelemetryFetcher fetcher;
   EXPECT_EQ(fetcher.FetchTelemetry(BuildTelemetryUrl("https://127.0.0.1", plainHttp.Port())), "");
-  EXPECT_THAT(fetcher.LastFailure(), AnyOf(HasSubstr("SSL"), Eq("timed out")));
+  EXPECT_THAT(fetcher.LastFailure(), AnyOf(HasSubstr("SSL"), HasSubstr("timed out")));
 }
 
 }  // namespace

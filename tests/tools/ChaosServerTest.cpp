@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChaosCase{{ChaosAnswer::ResetBeforeStatus, 0},
                                 kNotFound,
                                 "Failure when receiving data from the peer"},
-                      ChaosCase{{ChaosAnswer::TooSlow, 0}, kNotFound, "timed out"},
+                      ChaosCase{{ChaosAnswer::TooSlow, 0}, kNotFound, "timed out after 2 s"},
                       ChaosCase{{ChaosAnswer::Dripped, 0}, kDocumentRead, ""},
                       ChaosCase{{ChaosAnswer::OverCap, 0}, kNotFound, "body over 4 MiB"},
                       ChaosCase{{ChaosAnswer::NotJson, 0}, kConnectedOnly, ""},

@@ -79,7 +79,7 @@ TEST(Probe, SaysWhyACycleGotNoDocument) {
       {{"--empty"}, "cycle 1: Server not found (no body"},
       {{"--not-json"}, "cycle 1: Server Connected, but the answer is not a JSON object"},
       // Longer than the fetch's time limit.
-      {{"--delay", "10000"}, "cycle 1: Server not found (timed out)"},
+      {{"--delay", "10000"}, "cycle 1: Server not found (timed out after 2 s)"},
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.simOptions));

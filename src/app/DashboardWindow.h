@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "AlarmSoundChannel.h"
+#include "PollLoop.h"
 #include "ProgramFolders.h"
 #include "QtMessageBoxes.h"
 #include "cues/CueSink.h"
@@ -21,7 +22,6 @@
 #include "telemetry/CueSteps.h"
 #include "telemetry/Placement.h"
 #include "telemetry/ReadoutSink.h"
-#include "telemetry/TelemetryFetcher.h"
 
 class QCheckBox;
 class QFrame;
@@ -31,7 +31,6 @@ class QLineEdit;
 class QPushButton;
 class QSlider;
 class QStatusBar;
-class QTimer;
 class QToolButton;
 
 namespace dashwatch::app {
@@ -39,31 +38,33 @@ namespace dashwatch::app {
 // The one window of the program: the readouts, Start/Stop, the settings panel and the
 // state kept between poll cycles. It is the readout sink, the cue steps and the cue sink of
 // the subsystem code; every handler runs inside the handler guard.
-class TForm1 final : public QWidget,
-                     public telemetry::ReadoutSink,
-                     public telemetry::CueSteps,
-                     public cues::CueSink {
+class DashboardWindow final : public QWidget,
+                              public telemetry::ReadoutSink,
+                              public telemetry::CueSteps,
+                              public cues::CueSink,
+                              public PollLoop::Cycle {
  public:
   static constexpr int kOuterWidth = 498;
   static constexpr int kFoldedInHeight = 184;
   static constexpr int kFoldedOutHeight = 506;
   static constexpr int kStatusBarHeight = 19;
-  static constexpr int kPollInterval = 200;  // ms between the end of a cycle and the next
 
   // Builds the window, loads the settings from settingsDirectory/Dashwatch.ini, allocates
   // the cue buffer and opens the alarm. Throws settings::SettingsError when the settings
   // file cannot be read or written back, and CueBufferAllocationFailed (after showing the
   // memory message) when the buffer cannot be had.
-  explicit TForm1(const std::filesystem::path& settingsDirectory);
-  ~TForm1() override;
-  TForm1(const TForm1&) = delete;
-  TForm1& operator=(const TForm1&) = delete;
+  explicit DashboardWindow(const std::filesystem::path& settingsDirectory);
+  ~DashboardWindow() override;
+  DashboardWindow(const DashboardWindow&) = delete;
+  DashboardWindow& operator=(const DashboardWindow&) = delete;
 
-  // Shutdown: saves the settings, releases the cue buffer, closes the alarm. Throws
-  // settings::SettingsError when the save fails; the later steps are then skipped.
-  void FormDestroy();
+  // Shutdown: stops polling, saves the settings, releases the cue buffer, closes the alarm.
+  // Throws settings::SettingsError when the save fails; the later steps are then skipped.
+  // Runs once; a second call does nothing.
+  void ShutDown();
 
   const sound::CuePlayer& Cues() const { return cuePlayer_; }
+  const PollLoop& Polls() const { return *pollLoop_; }
   std::int32_t CueBufferSize() const { return cueBufferSize_; }
 
  protected:
@@ -80,15 +81,14 @@ class TForm1 final : public QWidget,
   void AutoSizeLabels();
   void ConnectHandlers();
   template <typename Signal, typename Sender>
-  void ConnectGuarded(Sender* sender, Signal signal, void (TForm1::*handler)());
+  void ConnectGuarded(Sender* sender, Signal signal, void (DashboardWindow::*handler)());
 
   // Handlers.
-  void SpeedButton1Click();
-  void Button1Click();
-  void VolumeChange();
-  void LinkLabel1Click();
-  void Button2Click();
-  void DataCheck();
+  void OnSettingsToggleClicked();
+  void OnStartStopClicked();
+  void OnVolumeChanged();
+  void OnMakerLinkClicked();
+  void OnSoundTestClicked();
 
   void LoadSettings();
   void SaveSettings();
@@ -101,9 +101,13 @@ class TForm1 final : public QWidget,
   void CheckOverSpeed() override;
   // cues::CueSink
   void PlayCue(int kind) override;
+  // PollLoop::Cycle
+  std::string TelemetryUrl() override;
+  void ShowFetched(const std::string& body, const std::string& failure,
+                   const std::string& url) override;
 
-  int Button1Tag() const;
-  void SetButton1Tag(int tag);
+  int PollingTag() const;
+  void SetPollingTag(int tag);
   void FoldIn();
   void FoldOut();
   int OuterHeight() const;
@@ -115,49 +119,50 @@ class TForm1 final : public QWidget,
   QtMessageBoxes messages_;
   sound::AudioOutput audioOutput_;
   sound::CuePlayer cuePlayer_{audioOutput_, messages_, ProgramSoundFiles()};
-  sound::AlarmSound AlarmSound{audioOutput_};
-  AlarmSoundChannel alarmChannel_{AlarmSound};
-  telemetry::TelemetryFetcher IdHTTP1;
+  sound::AlarmSound alarmSound_{audioOutput_};
+  AlarmSoundChannel alarmChannel_{alarmSound_};
   telemetry::Placement placement_;
   cues::GradientIndicator gradient_;
   cues::LimitChangeCue limitCue_;
   cues::OverSpeedAlarm overSpeed_;
   std::int32_t cueBufferSize_ = 0;
   QSize outerSize_;
+  bool shutDown_ = false;
+  PollLoop* pollLoop_ = nullptr;  // owned by Qt's parent chain
 
-  // Controls, named as in the window's design; owned by Qt's parent chain.
-  QToolButton* SpeedButton1 = nullptr;
-  QLabel* Road = nullptr;
-  QLabel* rpm = nullptr;
-  QLabel* Gear = nullptr;
-  QGroupBox* GroupBox1 = nullptr;
-  QLabel* Speed = nullptr;
-  QLabel* Label4 = nullptr;
-  QLabel* Limit = nullptr;
-  QGroupBox* GroupBox3 = nullptr;
-  QLabel* CCSpeed = nullptr;
-  QPushButton* Button1 = nullptr;
-  QGroupBox* Config = nullptr;
-  QGroupBox* GroupBox5 = nullptr;
-  QLineEdit* TMSAddress = nullptr;
-  QGroupBox* GroupBox6 = nullptr;
-  QLineEdit* TMSPort = nullptr;
-  QCheckBox* Bouyomichan = nullptr;
-  QGroupBox* GroupBox7 = nullptr;
-  QLineEdit* BYCPort = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* VolumeLabel = nullptr;
-  QSlider* Volume = nullptr;
-  QPushButton* Button2 = nullptr;
-  QCheckBox* SpeedOver = nullptr;
-  QFrame* Panel1 = nullptr;
-  QLabel* Label2 = nullptr;
-  QLabel* Version = nullptr;
-  QLabel* Label3 = nullptr;
-  QLabel* LinkLabel1 = nullptr;
-  QStatusBar* StatusBar1 = nullptr;
-  std::array<QLabel*, 5> StatusPanels{};
-  QTimer* Timer1 = nullptr;
+  // Controls, owned by Qt's parent chain; their object names are those of the window's
+  // design, by which the layout tests find them.
+  QToolButton* settingsToggle_ = nullptr;
+  QLabel* gradientLabel_ = nullptr;
+  QLabel* rpmLabel_ = nullptr;
+  QLabel* gearLabel_ = nullptr;
+  QGroupBox* speedGroup_ = nullptr;
+  QLabel* speedLabel_ = nullptr;
+  QLabel* speedSlashLabel_ = nullptr;
+  QLabel* limitLabel_ = nullptr;
+  QGroupBox* cruiseGroup_ = nullptr;
+  QLabel* cruiseSpeedLabel_ = nullptr;
+  QPushButton* startStopButton_ = nullptr;
+  QGroupBox* settingsPanel_ = nullptr;
+  QGroupBox* addressGroup_ = nullptr;
+  QLineEdit* addressEdit_ = nullptr;
+  QGroupBox* portGroup_ = nullptr;
+  QLineEdit* portEdit_ = nullptr;
+  QCheckBox* bouyomichanCheck_ = nullptr;
+  QGroupBox* bouyomichanPortGroup_ = nullptr;
+  QLineEdit* bouyomichanPortEdit_ = nullptr;
+  QLabel* volumeCaption_ = nullptr;
+  QLabel* volumePercentLabel_ = nullptr;
+  QSlider* volumeSlider_ = nullptr;
+  QPushButton* soundTestButton_ = nullptr;
+  QCheckBox* overSpeedAlarmCheck_ = nullptr;
+  QFrame* aboutPanel_ = nullptr;
+  QLabel* versionCaption_ = nullptr;
+  QLabel* versionLabel_ = nullptr;
+  QLabel* copyrightLabel_ = nullptr;
+  QLabel* makerLink_ = nullptr;
+  QStatusBar* statusBar_ = nullptr;
+  std::array<QLabel*, 5> statusPanels_{};
 };
 
 }  // namespace dashwatch::app

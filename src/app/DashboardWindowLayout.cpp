@@ -1,0 +1,231 @@
+// Builds the controls of DashboardWindow as the window's design places them: positions and sizes
+// in pixels within the parent's client area, never rescaled.
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QSlider>
+#include <QStatusBar>
+#include <QToolButton>
+
+#include "AppFonts.h"
+#include "AppIcon.h"
+#include "DashboardWindow.h"
+
+namespace dashwatch::app {
+
+namespace {
+
+template <typename Control>
+Control* Place(Control* control, const char* name, int left, int top, int width, int height) {
+  control->setObjectName(QString::fromLatin1(name));
+  control->setGeometry(left, top, width, height);
+  return control;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
+                  const QString& text) {
+  auto* label = Place(new QLabel(text, parent), name, left, top, width, height);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return label;
+}
+
+void PaintTextBlack(QWidget* widget) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, Qt::black);
+  widget->setPalette(palette);
+}
+
+// The big readouts: "ＭＳ ゴシック", 64 px, bold, black.
+QLabel* MakeBigReadout(QWidget* parent, const char* name, int left, const QString& text,
+                       int width) {
+  QLabel* label = MakeLabel(parent, name, left, 23, width, 64, text);
+  label->setFont(DesignFont(kMsGothic, 64, true));
+  PaintTextBlack(label);
+  return label;
+}
+
+QGroupBox* MakeGroupBox(QWidget* parent, const char* name, int left, int top, int width, int height,
+                        const QString& title) {
+  return Place(new QGroupBox(title, parent), name, left, top, width, height);
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, int width) {
+  return Place(new QLineEdit(parent), name, 11, 16, width, 21);
+}
+
+}  // namespace
+
+void DashboardWindow::BuildControls() {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Dashwatch"));
+  setWindowIcon(AppIcon());
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+  setFont(DesignFont(kTahoma, 11));
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+  setPalette(palette);
+  setAutoFillBackground(true);
+  // Hints show while the game has the focus, which is where the user is.
+  setAttribute(Qt::WA_AlwaysShowToolTips);
+
+  BuildReadouts();
+  startStopButton_ =
+      Place(new QPushButton(QStringLiteral("開始"), this), "Button1", 8, 108, 75, 22);
+  startStopButton_->setProperty("Tag", 0);
+  BuildConfig();
+  BuildStatusBar();
+
+  SetTabOrder();
+  AutoSizeLabels();
+}
+
+void DashboardWindow::AutoSizeLabels() {
+  // The design's labels size themselves to their text in their font; the substitute faces
+  // are wider or narrower than the design's, so the sizes come from the text, the
+  // positions from the design. The copyright line wraps within its width.
+  for (QLabel* label : {gradientLabel_, rpmLabel_, gearLabel_, speedLabel_, speedSlashLabel_,
+                        limitLabel_, cruiseSpeedLabel_, volumeCaption_, volumePercentLabel_,
+                        versionCaption_, versionLabel_, makerLink_}) {
+    label->adjustSize();
+  }
+  copyrightLabel_->resize(copyrightLabel_->width(),
+                          copyrightLabel_->heightForWidth(copyrightLabel_->width()));
+}
+
+void DashboardWindow::BuildReadouts() {
+  settingsToggle_ = Place(new QToolButton(this), "SpeedButton1", 416, 108, 66, 22);
+  settingsToggle_->setCheckable(true);
+  settingsToggle_->setFocusPolicy(Qt::NoFocus);
+  settingsToggle_->setToolTip(QStringLiteral("設定画面のオン･オフ"));
+
+  gradientLabel_ = MakeLabel(this, "Road", 100, 99, 10, 39, {});
+  gradientLabel_->setFont(DesignFont(kTahoma, 32));
+  rpmLabel_ = MakeLabel(this, "rpm", 280, 104, 9, 29, {});
+  rpmLabel_->setFont(DesignFont(kUiGothic, 29));
+  gearLabel_ = MakeLabel(this, "Gear", 216, 104, 9, 29, {});
+  gearLabel_->setFont(DesignFont(kUiGothic, 29));
+
+  speedGroup_ = MakeGroupBox(this, "GroupBox1", 8, 8, 289, 90, QStringLiteral("スピード（km/h）"));
+  speedGroup_->setToolTip(QStringLiteral("トラックの速度 ／ 制限速度"));
+  speedLabel_ = MakeBigReadout(speedGroup_, "Speed", 35, QStringLiteral(" - "), 99);
+  speedSlashLabel_ = MakeBigReadout(speedGroup_, "Label4", 136, QStringLiteral("/"), 33);
+  limitLabel_ = MakeBigReadout(speedGroup_, "Limit", 175, QStringLiteral(" - "), 99);
+
+  cruiseGroup_ = MakeGroupBox(this, "GroupBox3", 312, 8, 170, 90,
+                              QStringLiteral("クルーズコントロールの設定速度"));
+  cruiseSpeedLabel_ = MakeBigReadout(cruiseGroup_, "CCSpeed", 35, QStringLiteral(" - "), 99);
+}
+
+void DashboardWindow::BuildConfig() {
+  settingsPanel_ = MakeGroupBox(this, "Config", 8, 144, 474, 329, QStringLiteral("各種設定"));
+  settingsPanel_->hide();
+
+  addressGroup_ = MakeGroupBox(settingsPanel_, "GroupBox5", 14, 16, 460, 49,
+                               QStringLiteral("テレメトリサーバーアドレス"));
+  addressEdit_ = MakeEdit(addressGroup_, "TMSAddress", 438);
+  portGroup_ = MakeGroupBox(settingsPanel_, "GroupBox6", 14, 71, 156, 49,
+                            QStringLiteral("テレメトリサーバーポート番号"));
+  portEdit_ = MakeEdit(portGroup_, "TMSPort", 134);
+
+  // Carried from the settings file back into it only; never shown.
+  bouyomichanCheck_ = Place(
+      new QCheckBox(QStringLiteral("棒読みちゃんも使う （当ソフトと同じPC内限定)"), settingsPanel_),
+      "Bouyomichan", 14, 126, 187, 41);
+  bouyomichanCheck_->hide();
+  bouyomichanPortGroup_ = MakeGroupBox(settingsPanel_, "GroupBox7", 14, 173, 156, 49,
+                                       QStringLiteral("棒読みちゃんポート番号"));
+  bouyomichanPortGroup_->hide();
+  bouyomichanPortEdit_ = MakeEdit(bouyomichanPortGroup_, "BYCPort", 134);
+
+  volumeCaption_ =
+      MakeLabel(settingsPanel_, "Label1", 14, 228, 91, 13, QStringLiteral("効果音のボリューム"));
+  volumePercentLabel_ =
+      MakeLabel(settingsPanel_, "VolumeLabel", 294, 231, 28, 13, QStringLiteral(" 50%"));
+  volumePercentLabel_->setFont(DesignFont(kMsGothic, 13));
+  PaintTextBlack(volumePercentLabel_);
+  volumeSlider_ = Place(new QSlider(Qt::Horizontal, settingsPanel_), "Volume", 14, 247, 318, 42);
+  volumeSlider_->setRange(0, 100);
+  volumeSlider_->setPageStep(10);
+  volumeSlider_->setTickInterval(10);
+  volumeSlider_->setTickPosition(QSlider::TicksBelow);
+  volumeSlider_->setValue(50);
+
+  soundTestButton_ = Place(new QPushButton(QStringLiteral("再生テスト"), settingsPanel_), "Button2",
+                           350, 250, 113, 25);
+  overSpeedAlarmCheck_ =
+      Place(new QCheckBox(QStringLiteral("速度超過の効果音を鳴らす"), settingsPanel_), "SpeedOver",
+            14, 292, 227, 17);
+  overSpeedAlarmCheck_->setToolTip(QStringLiteral("この効果音はボリューム固定です"));
+  BuildAboutBox(settingsPanel_);
+}
+
+void DashboardWindow::BuildAboutBox(QWidget* config) {
+  aboutPanel_ = Place(new QFrame(config), "Panel1", 223, 71, 240, 149);
+  aboutPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  aboutPanel_->setFont(DesignFont(kTahoma, 21));
+  versionCaption_ = MakeLabel(aboutPanel_, "Label2", 40, 8, 69, 25, QStringLiteral("Version"));
+  versionLabel_ =
+      MakeLabel(aboutPanel_, "Version", 136, 8, 54, 25, QStringLiteral(DASHWATCH_VERSION_TEXT));
+  copyrightLabel_ =
+      MakeLabel(aboutPanel_, "Label3", 12, 56, 221, 36, QStringLiteral(DASHWATCH_COPYRIGHT));
+  copyrightLabel_->setFont(DesignFont(kTahoma, 15));
+  copyrightLabel_->setWordWrap(true);
+
+  const QString url = QStringLiteral(DASHWATCH_MAKER_URL);
+  makerLink_ = MakeLabel(aboutPanel_, "LinkLabel1", 60, 114, 107, 19,
+                         QStringLiteral("<a href=\"%1\">%1</a>").arg(url.toHtmlEscaped()));
+  makerLink_->setTextFormat(Qt::RichText);
+  makerLink_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+  makerLink_->setOpenExternalLinks(false);
+  // The window's font, not the panel's: the link's design height (19) holds no 21 px text.
+  makerLink_->setFont(DesignFont(kTahoma, 11));
+}
+
+void DashboardWindow::BuildStatusBar() {
+  struct PanelDesign {
+    int width;
+    Qt::Alignment alignment;
+  };
+  static constexpr std::array<PanelDesign, 5> kPanels = {{
+      {120, Qt::AlignHCenter},
+      {100, Qt::AlignHCenter},
+      {80, Qt::AlignRight},
+      {50, Qt::AlignHCenter},
+      {50, Qt::AlignLeft},
+  }};
+  statusBar_ = new QStatusBar(this);
+  statusBar_->setObjectName(QStringLiteral("StatusBar1"));
+  statusBar_->setSizeGripEnabled(false);
+  statusBar_->setFont(QApplication::font("QStatusBar"));
+  for (std::size_t i = 0; i < kPanels.size(); ++i) {
+    auto* panel = new QLabel(statusBar_);
+    panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+    panel->setFixedWidth(kPanels[i].width);
+    panel->setAlignment(kPanels[i].alignment | Qt::AlignVCenter);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    statusBar_->addWidget(panel);
+    statusPanels_[i] = panel;
+  }
+}
+
+void DashboardWindow::SetTabOrder() {
+  // The design's order: on the window Start/Stop, the settings panel, the speed group, the
+  // cruise group; within the panel the address, the port, the reader switch and its port,
+  // the volume, the About box, the sound test, the alarm switch. Only the focusable controls
+  // inside them take part.
+  const std::array<QWidget*, 9> chain = {
+      startStopButton_, addressEdit_, portEdit_,        bouyomichanCheck_,   bouyomichanPortEdit_,
+      volumeSlider_,    makerLink_,   soundTestButton_, overSpeedAlarmCheck_};
+  for (std::size_t i = 1; i < chain.size(); ++i) {
+    setTabOrder(chain[i - 1], chain[i]);
+  }
+}
+
+}  // namespace dashwatch::app

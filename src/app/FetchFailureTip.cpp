@@ -1,0 +1,15 @@
+#include "FetchFailureTip.h"
+
+namespace dashwatch::app {
+
+QString FetchFailureTip(const std::string& failure, const std::string& url) {
+  QString line = QString::fromStdString(failure + ": " + url);
+  // The address is the user's text: a line break in it must not make a second line.
+  for (QChar& character : line) {
+    if (character.category() == QChar::Other_Control) character = u' ';
+  }
+  // A tooltip that looks like markup is drawn as rich text; this one is always text.
+  return QStringLiteral("<p style='white-space:pre'>%1</p>").arg(line.toHtmlEscaped());
+}
+
+}  // namespace dashwatch::app

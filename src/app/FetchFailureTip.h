@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include <QString>
+
+namespace dashwatch::app {
+
+// The tooltip of "Server not found": why the fetch failed, in dashwatch-probe's words, and
+// the URL it tried ("connection refused: http://127.0.0.1:25555/api/ets2/telemetry"). One
+// line whatever the address holds, and shown as the plain text it is.
+QString FetchFailureTip(const std::string& failure, const std::string& url);
+
+}  // namespace dashwatch::app

@@ -1,0 +1,62 @@
+// Where the window opens for a saved position, over screen layouts a user may have had and
+// lost: the saved frame is 498 x 184 (the window folded in), the grabbable piece of its top
+// edge 40 x 20.
+#include <gtest/gtest.h>
+#include <QList>
+#include <QPoint>
+#include <QRect>
+
+#include "WindowPlacement.h"
+
+namespace dashwatch::app {
+namespace {
+
+// Available areas (without task bars) of a few layouts; the first is the primary screen.
+const QList<QRect> kOneScreen = {{0, 0, 1920, 1040}};
+const QList<QRect> kSecondOnTheLeft = {{0, 0, 1920, 1040}, {-1280, 0, 1280, 984}};
+const QList<QRect> kSmallerOnTheRight = {{0, 0, 1920, 1080}, {1920, 0, 1280, 720}};
+const QList<QRect> kTaskBarOnTop = {{0, 40, 1920, 1040}};
+const QList<QRect> kNoScreen = {};
+
+struct PlacementCase {
+  const char* name;
+  QPoint saved;
+  QList<QRect> screens;
+  QPoint opens;
+};
+
+class Placement : public ::testing::TestWithParam<PlacementCase> {};
+
+TEST_P(Placement, KeepsAReachablePositionAndMovesAnUnreachableOne) {
+  const PlacementCase& c = GetParam();
+  const QRect frame(c.saved, QSize(498, 184));
+  const QRect primary = c.screens.isEmpty() ? QRect() : c.screens.first();
+  EXPECT_EQ(OpeningPosition(frame, c.screens, primary), c.opens);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Placement,
+    ::testing::Values(
+        PlacementCase{"Origin", {0, 0}, kOneScreen, {0, 0}},
+        PlacementCase{"Middle", {700, 400}, kOneScreen, {700, 400}},
+        PlacementCase{"FortyPixelsLeftOnTheRight", {1880, 100}, kOneScreen, {1880, 100}},
+        PlacementCase{"ThirtyNinePixelsLeftOnTheRight", {1881, 100}, kOneScreen, {0, 0}},
+        PlacementCase{"FortyPixelsLeftOnTheLeft", {-458, 100}, kOneScreen, {-458, 100}},
+        PlacementCase{"ThirtyNinePixelsLeftOnTheLeft", {-459, 100}, kOneScreen, {0, 0}},
+        PlacementCase{"TopEdgeOnTheLastRows", {100, 1020}, kOneScreen, {100, 1020}},
+        PlacementCase{"TopEdgeBelowTheLastRows", {100, 1021}, kOneScreen, {0, 0}},
+        PlacementCase{"TopEdgeAboveTheScreen", {100, -1}, kOneScreen, {0, 0}},
+        PlacementCase{"FarRightAndDown", {5000, 5000}, kOneScreen, {0, 0}},
+        PlacementCase{"FarLeftAndUp", {-3000, -3000}, kOneScreen, {0, 0}},
+        PlacementCase{"OnTheSecondScreen", {-1000, 100}, kSecondOnTheLeft, {-1000, 100}},
+        PlacementCase{"SecondScreenGone", {-1000, 100}, kOneScreen, {0, 0}},
+        PlacementCase{"AcrossBothScreens", {-20, 30}, kSecondOnTheLeft, {-20, 30}},
+        PlacementCase{"BeyondTheSecondScreen", {-3000, 100}, kSecondOnTheLeft, {0, 0}},
+        PlacementCase{"BelowTheSmallerScreen", {2000, 900}, kSmallerOnTheRight, {0, 0}},
+        PlacementCase{"OnTheSmallerScreen", {2000, 600}, kSmallerOnTheRight, {2000, 600}},
+        PlacementCase{"UnderTheTaskBar", {100, 0}, kTaskBarOnTop, {0, 40}},
+        PlacementCase{"NoScreenAtAll", {5000, 5000}, kNoScreen, {5000, 5000}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace dashwatch::app
