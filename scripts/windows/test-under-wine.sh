@@ -4,7 +4,8 @@
 #  2. the portable zip: Dashwatch.exe unzipped into a fresh folder polls the Linux simulator
 #     after a click on 開始 (Start) and, closed the way a window manager closes it, writes
 #     Dashwatch.ini beside itself, byte for byte the file the program's defaults give;
-#  3. the installer: a silent install into Program Files with its Start-menu entry and
+#  3. the end of the Windows session (log-off, shutdown) saves the settings;
+#  4. the installer: a silent install into Program Files with its Start-menu entry and
 #     uninstaller; the installed program, whose folder refuses writes as Program Files does
 #     for a user, keeps its settings in %APPDATA%\Dashwatch; a silent uninstall removes it.
 # Usage: test-under-wine.sh BUILD_DIR   (after scripts/build-windows.sh, which calls it)
@@ -102,6 +103,21 @@ run_dashboard portable "$portable"
 cmp "$expected" "$portable/Dashwatch.ini" ||
   fail "portable: Dashwatch.ini differs: $(od -c "$portable/Dashwatch.ini" | head -20)"
 echo "portable: Dashwatch.ini beside Dashwatch.exe, as the defaults give"
+
+stage "the end of the Windows session"
+# A position from a monitor that is gone: the window opens at the top-left corner, and only
+# a save can write that back.
+sed 's/^Left=0/Left=5000/; s/^Top=0/Top=5000/' "$expected" >"$portable/Dashwatch.ini"
+(cd "$portable" && SDL_AUDIODRIVER=dummy exec wine ./Dashwatch.exe) >"$work/session.log" 2>&1 &
+session_pid=$!
+pids+=($session_pid)
+"$xtool" wait-window Dashwatch 60000 >/dev/null || fail "session: no window titled Dashwatch"
+sleep 1
+wine wineboot --end-session
+for _ in $(seq 100); do kill -0 "$session_pid" 2>/dev/null || break; sleep 0.2; done
+! kill -0 "$session_pid" 2>/dev/null || fail "session: Dashwatch still runs after the session ended"
+cmp "$expected" "$portable/Dashwatch.ini" || fail "session: the settings were not saved"
+echo "session end: the program ended and saved its settings"
 
 stage "the installer"
 setup=$(ls out/Dashwatch-*-win64-setup.exe)
