@@ -51,19 +51,7 @@ case "$minutes" in '' | *[!0-9]* | 0) echo "--minutes needs a whole number above
 
 cmake --build "$build" --target Dashwatch dashwatch-sim dashwatch-xtool dashwatch-data >/dev/null
 bin="$build/bin"
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n 1 "$work/display")"
-export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+source "$root/bench/virtual-display.sh"
 
 "$bin/dashwatch-sim" --port 0 "${chaos[@]}" >"$work/sim.out" 2>&1 &
 sim=$!

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need; with --windows also
-# those of the Windows cross-build and its tests under Wine (scripts/build-windows.sh).
+# those of the Windows cross-build and its tests under Wine (scripts/build-windows.sh), with
+# --fuzz those of the fuzz targets (scripts/fuzz.sh).
 # Safe to run again: apt-get skips what is already installed.
 set -euo pipefail
 
@@ -13,6 +14,9 @@ packages=(
   xvfb xauth x11-apps x11-utils xdotool imagemagick locales
   qt6-svg-dev desktop-file-utils appstream dpkg-dev passwd
 )
+if [ "${1:-}" = --fuzz ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 if [ "${1:-}" = --windows ]; then
   packages+=(
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools dpkg-dev

@@ -11,8 +11,8 @@ void KeepAboveOtherPrograms(QWidget& window) {
   QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &window,
                    [&window](Qt::ApplicationState state) {
                      if (state == Qt::ApplicationActive || !window.isVisible()) return;
-                     SetWindowPos(reinterpret_cast<HWND>(window.winId()), HWND_TOPMOST, 0, 0, 0,
-                                  0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+                     SetWindowPos(reinterpret_cast<HWND>(window.winId()), HWND_TOPMOST, 0, 0, 0, 0,
+                                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
                    });
 }
 

@@ -16,6 +16,9 @@ namespace dashwatch::telemetry {
 namespace {
 
 using testing::EventLog;
+using testing::kConnectedOnly;
+using testing::kNotFound;
+using testing::kWorkedExampleCycle;
 using testsupport::LoopbackServer;
 using testsupport::RawPort;
 
@@ -193,23 +196,6 @@ struct CycleCase {
   LoopbackServer::Handler handler;
   EventLog events;
   std::optional<std::string> error = std::nullopt;
-};
-
-const EventLog kNotFound = {"ConnectionStatus=Server not found", "Speed= - ", "CruiseSpeed= - ",
-                            "Limit= - "};
-const EventLog kConnectedOnly = {"ConnectionStatus=Server Connected"};
-const EventLog kWorkedExampleCycle = {
-    "ConnectionStatus=Server Connected",
-    "Speed= 87",
-    "CruiseSpeed= 80",
-    "Odometer=123456.8",
-    "Gear=11",
-    "EngineRpm=1432 rpm",
-    "Fuel=  432 /  1400",
-    "UpdateGradient(87) y=56.125000",
-    "Limit= 90",
-    "CheckLimitChange(90)",
-    "CheckOverSpeed",
 };
 
 LoopbackServer::Handler Serves(std::string body, int status = 200) {

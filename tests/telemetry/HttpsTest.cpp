@@ -15,10 +15,9 @@ using ::testing::AnyOf;
 using ::testing::HasSubstr;
 
 TEST(HttpsFetch, AnHttpsAddressIsFetchedOverTls) {
-  testsupport::LoopbackServer plainHttp(
-      [](const httplib::Request&, httplib::Response& response) {
-        response.set_content("{}", "application/json");
-      });
+  testsupport::LoopbackServer plainHttp([](const httplib::Request&, httplib::Response& response) {
+    response.set_content("{}", "application/json");
+  });
   TelemetryFetcher fetcher;
   EXPECT_EQ(fetcher.FetchTelemetry(BuildTelemetryUrl("https://127.0.0.1", plainHttp.Port())), "");
   EXPECT_THAT(fetcher.LastFailure(), AnyOf(HasSubstr("SSL"), HasSubstr("timed out")));

@@ -75,6 +75,25 @@ inline const EventLog kWorkedExampleTexts = {
     "EngineRpm=1432 rpm", "Fuel=  432 /  1400", "Limit= 90",
 };
 
+// What a whole poll cycle records: no answer; an answer that is not a document; the worked
+// example read with every cue step.
+inline const EventLog kNotFound = {"ConnectionStatus=Server not found", "Speed= - ",
+                                   "CruiseSpeed= - ", "Limit= - "};
+inline const EventLog kConnectedOnly = {"ConnectionStatus=Server Connected"};
+inline const EventLog kWorkedExampleCycle = {
+    "ConnectionStatus=Server Connected",
+    "Speed= 87",
+    "CruiseSpeed= 80",
+    "Odometer=123456.8",
+    "Gear=11",
+    "EngineRpm=1432 rpm",
+    "Fuel=  432 /  1400",
+    "UpdateGradient(87) y=56.125000",
+    "Limit= 90",
+    "CheckLimitChange(90)",
+    "CheckOverSpeed",
+};
+
 // The worked example with the first occurrence of `from` replaced by `to`.
 inline std::string WorkedExampleWith(const std::string& from, const std::string& to) {
   std::string document = kWorkedExample;

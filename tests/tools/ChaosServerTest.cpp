@@ -23,23 +23,9 @@ namespace dashwatch::sim {
 namespace {
 
 using telemetry::testing::EventLog;
-
-const EventLog kNotFound = {"ConnectionStatus=Server not found", "Speed= - ", "CruiseSpeed= - ",
-                            "Limit= - "};
-const EventLog kConnectedOnly = {"ConnectionStatus=Server Connected"};
-const EventLog kDocumentRead = {
-    "ConnectionStatus=Server Connected",
-    "Speed= 87",
-    "CruiseSpeed= 80",
-    "Odometer=123456.8",
-    "Gear=11",
-    "EngineRpm=1432 rpm",
-    "Fuel=  432 /  1400",
-    "UpdateGradient(87) y=56.125000",
-    "Limit= 90",
-    "CheckLimitChange(90)",
-    "CheckOverSpeed",
-};
+using telemetry::testing::kConnectedOnly;
+using telemetry::testing::kNotFound;
+using telemetry::testing::kWorkedExampleCycle;
 
 // The chaos server on a free loopback port, serving the worked example document; its
 // first telemetry request gets `first`, every later one the document.
@@ -124,7 +110,7 @@ TEST_P(ChaosAnswers, ShowWhatTheyShouldAndTheNextCycleReadsNormally) {
   }
 
   const CycleResult next = RunCycle(fetcher, server.Port());
-  EXPECT_EQ(next.events, kDocumentRead);
+  EXPECT_EQ(next.events, kWorkedExampleCycle);
   EXPECT_EQ(next.error, std::nullopt);
   EXPECT_EQ(next.failure, "");
 }
@@ -133,34 +119,34 @@ TEST_P(ChaosAnswers, ShowWhatTheyShouldAndTheNextCycleReadsNormally) {
 // variants pick "cruiseControlSpeed" (made a string) and "navigation" (left out).
 INSTANTIATE_TEST_SUITE_P(
     Table, ChaosAnswers,
-    ::testing::Values(ChaosCase{{ChaosAnswer::Document, 0}, kDocumentRead, ""},
-                      ChaosCase{{ChaosAnswer::Reshaped, 1}, kDocumentRead, ""},
-                      ChaosCase{{ChaosAnswer::Reshaped, 2}, kDocumentRead, ""},
-                      ChaosCase{{ChaosAnswer::NotFound, 0}, kNotFound, "HTTP status 404"},
-                      ChaosCase{{ChaosAnswer::ServerError, 0}, kNotFound, "HTTP status 500"},
-                      ChaosCase{{ChaosAnswer::Unavailable, 0}, kNotFound, "HTTP status 503"},
-                      ChaosCase{
-                          {ChaosAnswer::NoContent, 0}, kNotFound, "no body (HTTP status 204)"},
-                      ChaosCase{{ChaosAnswer::EmptyOk, 0}, kNotFound, "no body (HTTP status 200)"},
-                      ChaosCase{{ChaosAnswer::Redirect, 0}, kNotFound, "HTTP status 302"},
-                      ChaosCase{{ChaosAnswer::CutBody, 0}, kNotFound, "Transferred a partial file"},
-                      ChaosCase{{ChaosAnswer::ResetBeforeStatus, 0},
-                                kNotFound,
-                                "Failure when receiving data from the peer"},
-                      ChaosCase{{ChaosAnswer::TooSlow, 0}, kNotFound, "timed out after 2 s"},
-                      ChaosCase{{ChaosAnswer::Dripped, 0}, kDocumentRead, ""},
-                      ChaosCase{{ChaosAnswer::OverCap, 0}, kNotFound, "body over 4 MiB"},
-                      ChaosCase{{ChaosAnswer::NotJson, 0}, kConnectedOnly, ""},
-                      ChaosCase{{ChaosAnswer::NotAnObject, 0}, kConnectedOnly, ""},
-                      ChaosCase{{ChaosAnswer::NotAnObject, 5}, kConnectedOnly, ""},
-                      ChaosCase{{ChaosAnswer::UnconvertibleValue, 1},
-                                {"ConnectionStatus=Server Connected", "Speed= 87"},
-                                "",
-                                "'\"87.6\"' は浮動小数点数ではありません"},
-                      ChaosCase{{ChaosAnswer::MissingMember, 12},
-                                EventLog(kDocumentRead.begin(), kDocumentRead.begin() + 8),
-                                "",
-                                "テレメトリに 'navigation' がありません"}),
+    ::testing::Values(
+        ChaosCase{{ChaosAnswer::Document, 0}, kWorkedExampleCycle, ""},
+        ChaosCase{{ChaosAnswer::Reshaped, 1}, kWorkedExampleCycle, ""},
+        ChaosCase{{ChaosAnswer::Reshaped, 2}, kWorkedExampleCycle, ""},
+        ChaosCase{{ChaosAnswer::NotFound, 0}, kNotFound, "HTTP status 404"},
+        ChaosCase{{ChaosAnswer::ServerError, 0}, kNotFound, "HTTP status 500"},
+        ChaosCase{{ChaosAnswer::Unavailable, 0}, kNotFound, "HTTP status 503"},
+        ChaosCase{{ChaosAnswer::NoContent, 0}, kNotFound, "no body (HTTP status 204)"},
+        ChaosCase{{ChaosAnswer::EmptyOk, 0}, kNotFound, "no body (HTTP status 200)"},
+        ChaosCase{{ChaosAnswer::Redirect, 0}, kNotFound, "HTTP status 302"},
+        ChaosCase{{ChaosAnswer::CutBody, 0}, kNotFound, "Transferred a partial file"},
+        ChaosCase{{ChaosAnswer::ResetBeforeStatus, 0},
+                  kNotFound,
+                  "Failure when receiving data from the peer"},
+        ChaosCase{{ChaosAnswer::TooSlow, 0}, kNotFound, "timed out after 2 s"},
+        ChaosCase{{ChaosAnswer::Dripped, 0}, kWorkedExampleCycle, ""},
+        ChaosCase{{ChaosAnswer::OverCap, 0}, kNotFound, "body over 4 MiB"},
+        ChaosCase{{ChaosAnswer::NotJson, 0}, kConnectedOnly, ""},
+        ChaosCase{{ChaosAnswer::NotAnObject, 0}, kConnectedOnly, ""},
+        ChaosCase{{ChaosAnswer::NotAnObject, 5}, kConnectedOnly, ""},
+        ChaosCase{{ChaosAnswer::UnconvertibleValue, 1},
+                  {"ConnectionStatus=Server Connected", "Speed= 87"},
+                  "",
+                  "'\"87.6\"' は浮動小数点数ではありません"},
+        ChaosCase{{ChaosAnswer::MissingMember, 12},
+                  EventLog(kWorkedExampleCycle.begin(), kWorkedExampleCycle.begin() + 8),
+                  "",
+                  "テレメトリに 'navigation' がありません"}),
     [](const auto& info) {
       std::string name = ChaosAnswerName(info.param.pick.answer);
       std::erase(name, '-');
