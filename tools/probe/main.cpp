@@ -6,6 +6,7 @@
 
 #include "ProbeOptions.h"
 #include "ProbeRun.h"
+#include "Utf8Console.h"
 
 namespace {
 constexpr int kExitFailed = 1;
@@ -13,6 +14,7 @@ constexpr int kExitUsage = 2;
 }  // namespace
 
 int main(int argc, char** argv) {
+  dashwatch::probe::UseUtf8Console();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const auto parsed = dashwatch::probe::ParseProbeOptions(arguments);
   if (!parsed.error.empty()) {
