@@ -51,17 +51,9 @@ done
 cmake --build "$build" --target Dashwatch dashwatch-sim dashwatch-xtool dashwatch-data >/dev/null
 bin="$build/bin"
 exe=${exe:-$bin/Dashwatch}
-source "$root/bench/virtual-display.sh"
+source "$root/bench/harness.sh"
 
-"$bin/dashwatch-sim" --port 0 --delay 600000 >"$work/sim.out" 2>&1 &
-pids+=($!)
-port=""
-for _ in $(seq 100); do
-  port=$(sed -n 's|.*listening on http://[^:]*:\([0-9]*\)/.*|\1|p' "$work/sim.out")
-  [ -n "$port" ] && break
-  sleep 0.05
-done
-[ -n "$port" ] || { echo "dashwatch-sim did not start" >&2; exit 1; }
+start_simulator --delay 600000
 
 mkdir "$work/app"
 cp "$exe" "$work/app/Dashwatch"

@@ -51,18 +51,9 @@ case "$minutes" in '' | *[!0-9]* | 0) echo "--minutes needs a whole number above
 
 cmake --build "$build" --target Dashwatch dashwatch-sim dashwatch-xtool dashwatch-data >/dev/null
 bin="$build/bin"
-source "$root/bench/virtual-display.sh"
+source "$root/bench/harness.sh"
 
-"$bin/dashwatch-sim" --port 0 "${chaos[@]}" >"$work/sim.out" 2>&1 &
-sim=$!
-pids+=("$sim")
-port=""
-for _ in $(seq 100); do
-  port=$(sed -n 's|.*listening on http://[^:]*:\([0-9]*\)/.*|\1|p' "$work/sim.out")
-  [ -n "$port" ] && break
-  sleep 0.05
-done
-[ -n "$port" ] || { echo "dashwatch-sim did not start" >&2; exit 1; }
+start_simulator "${chaos[@]}"
 
 requests() {  # the simulator's count of telemetry requests, read with bash alone
   local count=""
