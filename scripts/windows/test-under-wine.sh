@@ -79,7 +79,7 @@ run_dashboard() {
   before=$(status_ink "$work/$name-stopped.png")
   after=$(status_ink "out/windows-$name.png")
   echo "$name: status bar ink $before before Start, $after while polling (out/windows-$name.png)"
-  python3 -c "import sys; sys.exit(0 if float('$after') > float('$before') + 0.01 else 1)" ||
+  awk -v before="$before" -v after="$after" 'BEGIN { exit !(after > before + 0.01) }' ||
     fail "$name: the status bar shows no readouts after Start"
   "$xtool" close "$window"
   status=0
