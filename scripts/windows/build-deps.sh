@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds the Windows x86-64 libraries that Dashwatch needs, from Debian's own source
-# packages, with MinGW-w64: Qt 6 (Core, Gui, Widgets and the Windows platform plugin), SDL2,
+# packages, with MinGW-w64: Qt 6 (Core, Gui, Widgets, Network without TLS, and the Windows
+# platform plugin), SDL2,
 # SDL2_mixer (WAV only), libcurl (Schannel, so Windows' own certificate store applies),
 # simdjson, GoogleTest and the cpp-httplib header. Each library is built once into a cache
 # folder named after the versions; a later run finds its marker and skips it.
@@ -104,7 +105,8 @@ if [ ! -f "$BLD/qt.done" ]; then
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_INSTALL_PREFIX="$QTW" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON \
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
-    -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF \
+    -DFEATURE_network=ON -DFEATURE_ssl=OFF -DFEATURE_openssl=OFF -DINPUT_openssl=no \
+    -DFEATURE_libproxy=OFF -DFEATURE_gssapi=OFF -DFEATURE_brotli=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF \
     -DINPUT_opengl=no -DFEATURE_vulkan=OFF -DFEATURE_testlib=OFF -DFEATURE_printsupport=OFF \
     -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF \
     -DFEATURE_freetype=OFF -DFEATURE_fontconfig=OFF -DFEATURE_pkg_config=OFF -DFEATURE_icu=OFF \
