@@ -1,8 +1,9 @@
 # Where `cmake --install` and the Debian package put Dashwatch on Linux:
 #   bin/Dashwatch, bin/dashwatch-sim, bin/dashwatch-probe
 #   share/dashwatch/data/se{1,2,3}.wav    the sounds, found from bin/ as ../share/dashwatch/data
+#   share/dashwatch/Dashwatch.installed   marks the copy as installed (settings in ~/.config)
 #   share/applications/, share/metainfo/, share/icons/hicolor/   the desktop's entry
-#   share/doc/dashwatch/copyright
+#   share/doc/dashwatch/copyright, README.md   the licence, and the guide the About box opens
 include(GNUInstallDirs)
 
 set(DASHWATCH_SCREENSHOT_URL "${DASHWATCH_MAKER_URL}dashboard.png" CACHE STRING
@@ -17,6 +18,9 @@ endif()
 install(TARGETS Dashwatch dashwatch-sim dashwatch-probe RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES data/se1.wav data/se2.wav data/se3.wav
         DESTINATION ${CMAKE_INSTALL_DATADIR}/dashwatch/data)
+# Marks the copy as installed: it keeps its settings in the user's folder (~/.config/Dashwatch)
+# whatever the rights of its own folder.
+install(FILES packaging/Dashwatch.installed DESTINATION ${CMAKE_INSTALL_DATADIR}/dashwatch)
 
 set(packaging ${PROJECT_SOURCE_DIR}/packaging/linux)
 install(FILES ${packaging}/${DASHWATCH_APP_ID}.desktop
@@ -30,3 +34,5 @@ install(DIRECTORY ${DASHWATCH_ICON_DIR} DESTINATION ${CMAKE_INSTALL_DATADIR}/ico
 configure_file(${packaging}/copyright.in ${CMAKE_BINARY_DIR}/packaging/copyright @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/copyright
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/dashwatch)
+# The guide, which the About box opens while the build names no maker's page.
+install(FILES README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/dashwatch)

@@ -21,7 +21,7 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
 endforeach()
 list(APPEND runtime_dlls
   ${deps}/qt-win64/bin/Qt6Core.dll ${deps}/qt-win64/bin/Qt6Gui.dll
-  ${deps}/qt-win64/bin/Qt6Widgets.dll
+  ${deps}/qt-win64/bin/Qt6Widgets.dll ${deps}/qt-win64/bin/Qt6Network.dll
   ${deps}/prefix/bin/SDL2.dll ${deps}/prefix/bin/SDL2_mixer.dll ${deps}/prefix/bin/libcurl.dll)
 set(platform_plugin ${deps}/qt-win64/plugins/platforms/qwindows.dll)
 set(style_plugin ${deps}/qt-win64/plugins/styles/qwindowsvistastyle.dll)
@@ -81,7 +81,24 @@ set(CPACK_NSIS_DISPLAY_NAME Dashwatch)
 set(CPACK_NSIS_PACKAGE_NAME "Dashwatch ${PROJECT_VERSION}")
 set(CPACK_NSIS_INSTALLED_ICON_NAME Dashwatch.exe)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-set(CPACK_NSIS_URL_INFO_ABOUT ${DASHWATCH_MAKER_URL})
+# The Start-menu entry points at the program itself, not at CPack's default bin\ folder.
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+# Apps & features links the maker's page only where the build names a real one.
+if(DASHWATCH_MAKER_URL_SET)
+  set(CPACK_NSIS_URL_INFO_ABOUT ${DASHWATCH_MAKER_URL})
+endif()
+# Only the installer marks its copy as installed (the zip is made of the same files), so
+# that copy keeps its settings in %APPDATA%\Dashwatch whatever the rights of its folder.
+# The uninstaller also removes what the program may have left in its folder (a settings
+# file from a run before the marker, or a save cut short), so the folder goes whole; the
+# user's own settings in %APPDATA% stay.
+set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "
+  SetOutPath \"$INSTDIR\"
+  File \"${PROJECT_SOURCE_DIR}/packaging/Dashwatch.installed\"")
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "
+  Delete \"$INSTDIR\\Dashwatch.installed\"
+  Delete \"$INSTDIR\\Dashwatch.ini\"
+  Delete \"$INSTDIR\\Dashwatch.ini.*\"")
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 # A 64-bit installer for a 64-bit program: it installs into "Program Files" and the 64-bit
 # registry, and runs where the program can (a 32-bit one would also need Wine's 32-bit half).

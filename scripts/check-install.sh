@@ -40,7 +40,8 @@ expected_files() {
   printf '%s\n' bin/Dashwatch bin/dashwatch-probe bin/dashwatch-sim \
     "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
     share/dashwatch/data/se1.wav share/dashwatch/data/se2.wav share/dashwatch/data/se3.wav \
-    share/doc/dashwatch/copyright "share/icons/hicolor/scalable/apps/$app_id.svg"
+    share/dashwatch/Dashwatch.installed \
+    share/doc/dashwatch/copyright share/doc/dashwatch/README.md "share/icons/hicolor/scalable/apps/$app_id.svg"
   for size in 16 22 24 32 48 64 128 256 512; do
     echo "share/icons/hicolor/${size}x${size}/apps/$app_id.png"
   done
@@ -99,9 +100,10 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 display=:$(cat "$work/display")
 
 # Started as a desktop launcher starts it: in the user's home, which has no data/ folder.
+# As the ordinary user unless RUN_AS names another (root).
 run_as_user() {
   local program=$1 audio=$2
-  (cd "$home" && exec runuser -u "$user" -- env -i HOME="$home" PATH=/usr/bin:/bin \
+  (cd "$home" && exec runuser -u "${RUN_AS:-$user}" -- env -i HOME="$home" PATH=/usr/bin:/bin \
     DISPLAY="$display" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio" "$program") \
     >"$work/output" 2>&1 &
   dashboard=$!
@@ -156,3 +158,14 @@ close_and_wait
 [ -f "$portable/Dashwatch.ini" ] || fail "the portable copy wrote no settings beside itself"
 [ ! -e "$config" ] || fail "the portable copy wrote settings to the user's folder"
 echo "check-install: portable copy as $user: settings beside the executable"
+
+# The installed copy run by someone who can write its folder (root, as an administrator
+# would): its settings still go to that user's folder, and nothing is written beside it.
+home=$work/root-home
+mkdir -p "$home"
+RUN_AS=root run_as_user "$prefix/bin/Dashwatch" "$home/root.raw"
+wait_for_window
+close_and_wait
+[ -f "$home/.config/Dashwatch/Dashwatch.ini" ] || fail "the installed copy run as root saved no settings in its user's folder"
+[ -z "$(find "$prefix" -name 'Dashwatch.ini*')" ] || fail "the installed copy run as root wrote beside itself"
+echo "check-install: installed copy as root: settings in ~/.config/Dashwatch, none beside the program"

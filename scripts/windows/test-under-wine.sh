@@ -6,8 +6,12 @@
 #     Dashwatch.ini beside itself, byte for byte the file the program's defaults give;
 #  3. the end of the Windows session (log-off, shutdown) saves the settings;
 #  4. the installer: a silent install into Program Files with its Start-menu entry and
-#     uninstaller; the installed program, whose folder refuses writes as Program Files does
-#     for a user, keeps its settings in %APPDATA%\Dashwatch; a silent uninstall removes it.
+#     uninstaller; the Start-menu entry starts the program; the installed program keeps its
+#     settings in %APPDATA%\Dashwatch whether its folder can be written (a run as
+#     administrator) or not (a user's run); a second start brings the running window forward
+#     and ends; a silent uninstall removes the folder whole and keeps the user's settings.
+# The prefix has stand-ins for the faces a Windows 10/11 has, so that the screenshots in out/
+# show what a Windows user sees.
 # Usage: test-under-wine.sh BUILD_DIR   (after scripts/build-windows.sh, which calls it)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -31,6 +35,15 @@ stage "a fresh Wine prefix"
 rm -rf "$WINEPREFIX" "$work"
 mkdir -p "$work"
 wine wineboot --init >/dev/null 2>&1
+wineserver -w
+# Wine has none of Windows' faces; these stand in for them (Qt's rendering follows Wine's
+# replacements, not its FontSubstitutes).
+for face in "Yu Gothic UI" "Meiryo UI" "MS UI Gothic" "MS Gothic" "Yu Gothic" "Meiryo"; do
+  wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /t REG_SZ /d IPAGothic /f >/dev/null 2>&1
+done
+for face in "Segoe UI" "Tahoma"; do
+  wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /t REG_SZ /d "DejaVu Sans" /f >/dev/null 2>&1
+done
 wineserver -w
 
 stage "the subsystems' tests (ctest under Wine)"
@@ -60,20 +73,28 @@ status_ink() {
     -format '%[fx:1-mean]' info:
 }
 
-# run_dashboard NAME EXE_FOLDER: starts the exe there (the folder is its current directory,
-# as when started from Explorer or the Start menu), clicks Start, takes shots before and after,
-# closes it and checks that it ended with exit code 0.
+# run_dashboard NAME EXE_FOLDER [COMMAND...]: starts the exe there (the folder is its current
+# directory, as when started from Explorer or the Start menu), or runs COMMAND there instead;
+# shows the settings panel for a shot, clicks Start, takes shots before and after, closes it
+# and checks that it ended with exit code 0.
 run_dashboard() {
   local name=$1 folder=$2 window pid status
-  (cd "$folder" && SDL_AUDIODRIVER=dummy exec wine ./Dashwatch.exe) >"$work/$name.log" 2>&1 &
+  shift 2
+  [ $# -gt 0 ] || set -- wine ./Dashwatch.exe
+  (cd "$folder" && SDL_AUDIODRIVER=dummy exec "$@") >"$work/$name.log" 2>&1 &
   pid=$!
   pids+=($pid)
   window=$("$xtool" wait-window Dashwatch 60000) || fail "$name: no window titled Dashwatch"
   sleep 2
+  mkdir -p out
+  xdotool mousemove --window "$window" 449 119 click 1  # ▲設定: the settings panel
+  sleep 2
+  import -window "$window" "out/windows-$name-settings.png"
+  xdotool mousemove --window "$window" 449 119 click 1
+  sleep 1
   import -window "$window" "$work/$name-stopped.png"
   xdotool mousemove --window "$window" 45 119 click 1
   sleep 4
-  mkdir -p out
   import -window "$window" "out/windows-$name.png"
   local before after
   before=$(status_ink "$work/$name-stopped.png")
@@ -128,24 +149,61 @@ installed="$drive_c/Program Files/Dashwatch"
 [ -f "$installed/Dashwatch.exe" ] || fail "installer: no $installed/Dashwatch.exe"
 [ -f "$installed/data/se3.wav" ] || fail "installer: no sounds in $installed/data"
 [ -f "$installed/Uninstall.exe" ] || fail "installer: no uninstaller"
-find "$drive_c" -path '*Start Menu*' -name 'Dashwatch.lnk' | grep -q . ||
-  fail "installer: no Start-menu entry"
-# Program Files refuses a user's writes; Wine lets everything through, so the folder is
-# made immutable for the run.
+[ -f "$installed/Dashwatch.installed" ] || fail "installer: the copy is not marked as installed"
+shortcut=$(find "$drive_c" -path '*Start Menu*' -name 'Dashwatch.lnk' | head -n 1)
+[ -n "$shortcut" ] || fail "installer: no Start-menu entry"
+# The user's settings from before; an installed copy must keep using them.
+appdata_dir=$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')
+appdata_dir=$(winepath -u "$appdata_dir\\Dashwatch" 2>/dev/null)
+mkdir -p "$appdata_dir"
+appdata=$appdata_dir/Dashwatch.ini
+users_file=$work/users.ini
+sed 's/^SEVolume=100/SEVolume=37/' "$expected" >"$users_file"
+cp "$users_file" "$appdata"
+
+stage "the Start-menu entry, with a folder that can be written (as administrator)"
+# Wine lets every write through, as Windows does for an administrator.
+run_dashboard start-menu "$work" wine start /wait "$(winepath -w "$shortcut")"
+[ ! -e "$installed/Dashwatch.ini" ] || fail "start menu: Dashwatch.ini written into Program Files"
+cmp "$users_file" "$appdata" || fail "start menu: the user's settings were not kept: $(cat "$appdata")"
+echo "start menu: the program started; the user's settings kept in %APPDATA%\\Dashwatch"
+
+stage "the installed copy as a user, whose Program Files refuses writes"
 protected=$installed
 chattr +i "$protected" || fail "cannot make $protected immutable (needs root on ext4)"
 run_dashboard installed "$installed"
+cmp "$users_file" "$appdata" || fail "installed: the user's settings were not kept: $(cat "$appdata")"
+echo "installed: settings kept in %APPDATA%\\Dashwatch"
+
+stage "a second start"
+(cd "$installed" && SDL_AUDIODRIVER=dummy exec wine ./Dashwatch.exe) >"$work/first.log" 2>&1 &
+first_pid=$!
+pids+=($first_pid)
+first_window=$("$xtool" wait-window Dashwatch 60000) || fail "second start: no first window"
+sleep 1
+second=0
+(cd "$installed" && SDL_AUDIODRIVER=dummy timeout 60 wine ./Dashwatch.exe) >"$work/second.log" 2>&1 ||
+  second=$?
+[ "$second" = 0 ] || fail "second start: exit code $second ($(cat "$work/second.log"))"
+windows=$(xdotool search --onlyvisible --name '^Dashwatch$' | wc -l)
+[ "$windows" = 1 ] || fail "second start: $windows windows titled Dashwatch"
+"$xtool" close "$first_window"
+status=0
+wait "$first_pid" || status=$?
+[ "$status" = 0 ] || fail "second start: the first ended with $status"
+echo "second start: ended with 0, one window"
 chattr -i "$protected"
 protected=
-appdata=$(find "$drive_c/users" -path '*AppData/Roaming/Dashwatch/Dashwatch.ini' | head -n 1)
-[ -n "$appdata" ] || fail "installed: no Dashwatch.ini under %APPDATA%\\Dashwatch"
-[ ! -e "$installed/Dashwatch.ini" ] || fail "installed: Dashwatch.ini written into Program Files"
-cmp "$expected" "$appdata" || fail "installed: $appdata differs from the defaults"
-echo "installed: settings kept in ${appdata#"$drive_c/"}"
+
+stage "the uninstaller"
+# What an earlier version's run as administrator may have left beside the program.
+cp "$expected" "$installed/Dashwatch.ini"
+cp "$expected" "$installed/Dashwatch.ini.a1b2c3"
 wine "$installed/Uninstall.exe" /S
 wineserver -w
-for _ in $(seq 50); do [ -e "$installed/Dashwatch.exe" ] || break; sleep 0.2; done
-[ ! -e "$installed/Dashwatch.exe" ] || fail "uninstaller: Dashwatch.exe is still there"
-echo "uninstalled"
+for _ in $(seq 50); do [ -e "$installed" ] || break; sleep 0.2; done
+[ ! -e "$installed" ] || fail "uninstaller: left $(find "$installed" | head)"
+cmp "$users_file" "$appdata" || fail "uninstaller: the user's settings are gone"
+echo "uninstalled: the folder removed whole, the user's settings kept"
 
 stage "all Windows tests passed"

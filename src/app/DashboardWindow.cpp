@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "AboutLink.h"
 #include "CueBufferAllocationFailed.h"
 #include "FetchFailureTip.h"
 #include "HandlerGuard.h"
@@ -116,7 +117,7 @@ void DashboardWindow::OnVolumeChanged() {
 }
 
 void DashboardWindow::OnMakerLinkClicked() {
-  QDesktopServices::openUrl(QUrl(QStringLiteral(DASHWATCH_MAKER_URL)));
+  QDesktopServices::openUrl(ProgramAboutLink().target);
 }
 
 void DashboardWindow::OnSoundTestClicked() {

@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include "AboutLink.h"
 #include "AppFonts.h"
 #include "AppIcon.h"
 #include "DashboardWindow.h"
@@ -178,9 +179,10 @@ void DashboardWindow::BuildAboutBox(QWidget* config) {
   copyrightLabel_->setFont(DesignFont(kTahoma, 15));
   copyrightLabel_->setWordWrap(true);
 
-  const QString url = QStringLiteral(DASHWATCH_MAKER_URL);
+  const AboutLink link = ProgramAboutLink();
   makerLink_ = MakeLabel(aboutPanel_, "LinkLabel1", 60, 114, 107, 19,
-                         QStringLiteral("<a href=\"%1\">%1</a>").arg(url.toHtmlEscaped()));
+                         QStringLiteral("<a href=\"%1\">%2</a>")
+                             .arg(link.target.toString().toHtmlEscaped(), link.text.toHtmlEscaped()));
   makerLink_->setTextFormat(Qt::RichText);
   makerLink_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
   makerLink_->setOpenExternalLinks(false);

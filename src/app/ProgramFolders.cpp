@@ -15,6 +15,18 @@ std::filesystem::path ProgramSettingsDirectory() {
   return settings::SettingsDirectory(ExecutableDirectory(), settings::UserSettingsDirectory());
 }
 
+std::filesystem::path GuideFile(const std::filesystem::path& executableDirectory) {
+#ifdef _WIN32
+  return executableDirectory / "README.txt";
+#else
+  return executableDirectory.parent_path() / "share" / "doc" / "dashwatch" / "README.md";
+#endif
+}
+
+std::filesystem::path ProgramGuide() {
+  return GuideFile(ExecutableDirectory());
+}
+
 sound::SoundFiles ProgramSoundFiles() {
   return sound::SoundFiles(sound::InstalledSoundDirectory(ExecutableDirectory()));
 }

@@ -16,4 +16,10 @@ std::filesystem::path ProgramSettingsDirectory();
 // The sounds: data/ under the current directory, then the installed copy.
 sound::SoundFiles ProgramSoundFiles();
 
+// The guide that ships with the program: README.txt beside Dashwatch.exe on Windows,
+// <prefix>/share/doc/dashwatch/README.md for <prefix>/bin/Dashwatch elsewhere (the build
+// tree lays it out the same way).
+std::filesystem::path GuideFile(const std::filesystem::path& executableDirectory);
+std::filesystem::path ProgramGuide();
+
 }  // namespace dashwatch::app

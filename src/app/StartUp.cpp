@@ -10,10 +10,14 @@
 #include "CueBufferAllocationFailed.h"
 #include "DashboardWindow.h"
 #include "ErrorBox.h"
+#include "GroupTitleStyle.h"
 #include "HandlerGuard.h"
 #include "ProgramFolders.h"
 #include "ShutdownSignals.h"
+#include "SingleInstance.h"
 #include "StayOnTop.h"
+#include "WindowActivation.h"
+#include "settings/SettingsFile.h"
 
 namespace dashwatch::app {
 
@@ -35,6 +39,7 @@ void PrepareApplication() {
   // The user's configuration folder is named after the program, whatever its file is called.
   QCoreApplication::setApplicationName(QStringLiteral("Dashwatch"));
   RegisterFontSubstitutes();
+  UseApplicationStyle();
   QApplication::setWindowIcon(AppIcon());
 }
 
@@ -43,9 +48,18 @@ int RunApplication(int& argc, char** argv) {
   QApplication application(argc, argv);
   PrepareApplication();
 
+  const std::filesystem::path settingsDirectory = ProgramSettingsDirectory();
+  // A second start for the same settings file brings the running window forward and ends
+  // before it reads the settings or opens the sound device.
+  SingleInstance instance(settings::SettingsFilePath(settingsDirectory));
+  if (!instance.Claim()) {
+    instance.ActivateRunningProgram();
+    return 0;
+  }
+
   std::unique_ptr<DashboardWindow> form;
   try {
-    form = std::make_unique<DashboardWindow>(ProgramSettingsDirectory());
+    form = std::make_unique<DashboardWindow>(settingsDirectory);
   } catch (const CueBufferAllocationFailed&) {
     return 1;  // the memory message has been shown
   } catch (...) {
@@ -56,6 +70,7 @@ int RunApplication(int& argc, char** argv) {
   DashboardWindow& window = *form;
   WatchShutdownRequests(window, [&window] { RunGuarded([&window] { window.ShutDown(); }); });
   KeepAboveOtherPrograms(window);
+  instance.ListenForLaterStarts([&window] { BringToFront(window); });
   form->show();
   QApplication::exec();
   RunGuarded([&form] { form->ShutDown(); });

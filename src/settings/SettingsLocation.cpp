@@ -10,20 +10,33 @@
 
 namespace dashwatch::settings {
 
-SettingsPlace ChooseSettingsPlace(bool fileBesideExecutable, bool executableDirectoryWritable,
-                                  bool userDirectoryKnown) {
-  if (fileBesideExecutable || executableDirectoryWritable || !userDirectoryKnown) {
+SettingsPlace ChooseSettingsPlace(bool installedCopy, bool fileBesideExecutable,
+                                  bool executableDirectoryWritable, bool userDirectoryKnown) {
+  if (!userDirectoryKnown) return SettingsPlace::ExecutableDirectory;
+  if (installedCopy) return SettingsPlace::UserDirectory;
+  if (fileBesideExecutable || executableDirectoryWritable) {
     return SettingsPlace::ExecutableDirectory;
   }
   return SettingsPlace::UserDirectory;
 }
 
+std::filesystem::path InstalledMarkerPath(const std::filesystem::path& executableDirectory) {
+#ifdef _WIN32
+  return executableDirectory / "Dashwatch.installed";
+#else
+  return executableDirectory.parent_path() / "share" / "dashwatch" / "Dashwatch.installed";
+#endif
+}
+
 std::filesystem::path SettingsDirectory(const std::filesystem::path& executableDirectory,
                                         const std::filesystem::path& userDirectory) {
-  const bool besideExecutable = QFileInfo::exists(ToQtPath(SettingsFilePath(executableDirectory)));
-  // With the file there, nothing is tried in the folder: a portable copy runs as it always did.
-  const bool writable = !besideExecutable && CanCreateFileIn(executableDirectory);
-  if (ChooseSettingsPlace(besideExecutable, writable, !userDirectory.empty()) ==
+  const bool installed = QFileInfo::exists(ToQtPath(InstalledMarkerPath(executableDirectory)));
+  const bool besideExecutable =
+      !installed && QFileInfo::exists(ToQtPath(SettingsFilePath(executableDirectory)));
+  // An installed copy never tries its own folder, and with the file there nothing is tried
+  // either: a portable copy runs as it always did.
+  const bool writable = !installed && !besideExecutable && CanCreateFileIn(executableDirectory);
+  if (ChooseSettingsPlace(installed, besideExecutable, writable, !userDirectory.empty()) ==
       SettingsPlace::ExecutableDirectory) {
     return executableDirectory;
   }

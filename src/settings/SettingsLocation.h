@@ -12,12 +12,22 @@ enum class SettingsPlace {
   UserDirectory,
 };
 
-// The file beside the executable wins whenever it is there, even when it then refuses to be
-// written (the user learns so from the error box instead of losing the file's values
-// silently), and whenever the folder takes a new file. Only otherwise, and only when the
-// user's folder is known, do the settings live in the user's folder.
-SettingsPlace ChooseSettingsPlace(bool fileBesideExecutable, bool executableDirectoryWritable,
-                                  bool userDirectoryKnown);
+// A copy that a package installed keeps its settings in the user's folder whenever the
+// system names one, whatever its own folder holds or allows: a run with the rights to write
+// there (as administrator, or on a system where Program Files is writable) must not move the
+// settings. Every other copy keeps the portable rule: the file beside the executable wins
+// whenever it is there, even when it then refuses to be written (the user learns so from the
+// error box instead of losing the file's values silently), and whenever the folder takes a
+// new file; only otherwise, and only when the user's folder is known, do the settings live in
+// the user's folder.
+SettingsPlace ChooseSettingsPlace(bool installedCopy, bool fileBesideExecutable,
+                                  bool executableDirectoryWritable, bool userDirectoryKnown);
+
+// The file that the installer or the Linux install lays down to mark its copy as installed:
+// Dashwatch.installed beside Dashwatch.exe on Windows, <prefix>/share/dashwatch/
+// Dashwatch.installed for <prefix>/bin/Dashwatch elsewhere. Copies made any other way (the
+// portable zip, a build folder, a copy by hand) have none.
+std::filesystem::path InstalledMarkerPath(const std::filesystem::path& executableDirectory);
 
 // The directory whose Dashwatch.ini holds the settings of a program in executableDirectory
 // (userDirectory empty: not known). The user's folder is created when it is chosen; where

@@ -93,6 +93,25 @@ QImage VirtualDisplay::Grab(const QString& window, const QString& path) const {
   return QImage(path);
 }
 
+unsigned long VirtualDisplay::FocusedWindow() const {
+  return RunTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}, Environment())
+      .toULong(nullptr, 0);
+}
+
+void VirtualDisplay::Focus(const QString& window) const {
+  RunTool(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window},
+          Environment());
+}
+
+int VirtualDisplay::CountWindows(const QString& title) const {
+  const QString ids = RunTool(
+      QStringLiteral("xdotool"),
+      {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+       QStringLiteral("^%1$").arg(QRegularExpression::escape(title))},
+      Environment());
+  return ids.isEmpty() ? 0 : static_cast<int>(ids.split(QLatin1Char('\n')).size());
+}
+
 ProgramCopy::ProgramCopy() {
   const QString copy = dir_.filePath(QStringLiteral("Dashwatch"));
   QFile::copy(QStringLiteral(DASHWATCH_EXE), copy);
@@ -136,6 +155,19 @@ int ProgramCopy::WaitForExit(int timeoutMs) {
     return -1;
   }
   return process_.exitCode();
+}
+
+int ProgramCopy::RunAgain(const QProcessEnvironment& environment, int timeoutMs) {
+  QProcess again;
+  again.setProcessEnvironment(environment);
+  again.setWorkingDirectory(QStringLiteral(DASHWATCH_SOUNDS_PARENT));
+  again.start(dir_.filePath(QStringLiteral("Dashwatch")), {});
+  if (!again.waitForFinished(timeoutMs) || again.exitStatus() != QProcess::NormalExit) {
+    again.kill();
+    again.waitForFinished();
+    return -1;
+  }
+  return again.exitCode();
 }
 
 QString ProgramCopy::Output() {

@@ -37,6 +37,11 @@ class VirtualDisplay {
   double WorstPingMs(const QString& window, int count, int gapMs) const;
   // A screenshot of the window.
   QImage Grab(const QString& window, const QString& path) const;
+  // The window that has the keyboard focus (0 for none), and giving it to a window.
+  unsigned long FocusedWindow() const;
+  void Focus(const QString& window) const;
+  // How many viewable windows are titled exactly title.
+  int CountWindows(const QString& title) const;
 
  private:
   QProcess xvfb_;
@@ -62,6 +67,9 @@ class ProgramCopy {
   void Signal(int signalNumber);
   // Waits for the end; gives the exit code, or -1 if it did not end normally in time.
   int WaitForExit(int timeoutMs);
+  // Starts the same copy once more, beside the running one, and waits for that start to
+  // end: its exit code, or -1 if it did not end normally in time.
+  int RunAgain(const QProcessEnvironment& environment, int timeoutMs);
   QString Output();
 
  private:

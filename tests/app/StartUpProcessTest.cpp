@@ -1,7 +1,10 @@
 // The real executable's early ends, as a user meets them: a child process on a virtual
 // display, its message box answered with the keyboard.
+#include <signal.h>
+
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QTest>
 
 #include "ChildProcesses.h"
 
@@ -46,6 +49,55 @@ TEST_F(StartUpProcessTest, UnreadableSettingsEndWithTheErrorBoxAndExitCodeZero) 
   // Ending as soon as the box is closed shows that no window and no message loop followed.
   EXPECT_EQ(program_.WaitForExit(kGenerousMs), 0) << program_.Output().toStdString();
   EXPECT_EQ(program_.ReadSettings(), notUtf8);
+}
+
+// One program per settings file: a second start hands over to the running window and ends
+// before it reads the settings or opens the sound device.
+TEST_F(StartUpProcessTest, SecondStartBringsTheRunningWindowForwardAndEndsWithZero) {
+  QProcessEnvironment environment = display_.Environment();
+  environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+  program_.Start(environment);
+  const QString window = display_.WaitForWindow(QStringLiteral("Dashwatch"), kGenerousMs);
+  ASSERT_FALSE(window.isEmpty()) << program_.Output().toStdString();
+  const QByteArray settings = program_.ReadSettings();
+
+  // Another program has the focus, as when the user double-clicks the icon again.
+  QProcess other;
+  other.setProcessEnvironment(environment);
+  other.start(QStringLiteral("xmessage"), {QStringLiteral("-title"), QStringLiteral("other"),
+                                           QStringLiteral("another program")});
+  const QString otherWindow = display_.WaitForWindow(QStringLiteral("other"), kGenerousMs);
+  ASSERT_FALSE(otherWindow.isEmpty());
+  display_.Focus(otherWindow);
+  ASSERT_EQ(display_.FocusedWindow(), otherWindow.toULong(nullptr, 0));
+
+  EXPECT_EQ(program_.RunAgain(environment, kGenerousMs), 0);
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return display_.FocusedWindow() == window.toULong(nullptr, 0); }, 5000))
+      << "focus on " << display_.FocusedWindow();
+  EXPECT_EQ(display_.CountWindows(QStringLiteral("Dashwatch")), 1);
+  EXPECT_EQ(program_.ReadSettings(), settings) << "the second start touched the settings";
+  other.kill();
+  other.waitForFinished();
+
+  display_.Close(window);
+  EXPECT_EQ(program_.WaitForExit(kGenerousMs), 0) << program_.Output().toStdString();
+}
+
+// A program that was killed leaves its lock behind; the next start takes it over.
+TEST_F(StartUpProcessTest, LockOfAKilledProgramDoesNotBlockTheNextStart) {
+  QProcessEnvironment environment = display_.Environment();
+  environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+  program_.Start(environment);
+  ASSERT_FALSE(display_.WaitForWindow(QStringLiteral("Dashwatch"), kGenerousMs).isEmpty());
+  program_.Signal(SIGKILL);
+  EXPECT_EQ(program_.WaitForExit(kGenerousMs), -1);
+
+  program_.Start(environment);
+  const QString window = display_.WaitForWindow(QStringLiteral("Dashwatch"), kGenerousMs);
+  ASSERT_FALSE(window.isEmpty()) << program_.Output().toStdString();
+  display_.Close(window);
+  EXPECT_EQ(program_.WaitForExit(kGenerousMs), 0) << program_.Output().toStdString();
 }
 
 }  // namespace

@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,10 +32,12 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "AboutLink.h"
 #include "CueBufferAllocationFailed.h"
 #include "DashboardWindow.h"
 #include "ErrorBox.h"
 #include "FetchFailureTip.h"
+#include "GroupTitleStyle.h"
 #include "HandlerGuard.h"
 #include "MessageBoxPresenter.h"
 #include "TelemetryServer.h"
@@ -205,7 +209,7 @@ TEST_F(WindowTest, ControlsSitWhereTheDesignPutsThem) {
   EXPECT_EQ(Find("SpeedButton1")->toolTip(), "設定画面のオン･オフ");
   EXPECT_EQ(Find("GroupBox1")->toolTip(), "トラックの速度 ／ 制限速度");
   EXPECT_EQ(Find("SpeedOver")->toolTip(), "この効果音はボリューム固定です");
-  EXPECT_TRUE(Text("LinkLabel1").contains(DASHWATCH_MAKER_URL));
+  EXPECT_TRUE(Text("LinkLabel1").contains(ProgramAboutLink().text));
 
   const auto* volume = Find<QSlider>("Volume");
   EXPECT_EQ(volume->minimum(), 0);
@@ -226,6 +230,46 @@ TEST_F(WindowTest, ControlsSitWhereTheDesignPutsThem) {
     }
   }
   EXPECT_EQ(order, expectedOrder);
+}
+
+// Every caption whole inside its specified control, under the Linux style (Fusion) and
+// Qt's own "Windows" style, which indents group box titles as the Windows release's style
+// does where Windows draws no visual theme (Wine shows the same cut-off without the fix).
+TEST_F(WindowTest, CaptionsFitTheirSpecifiedControlsUnderTheLinuxAndWindowsStyles) {
+  for (const char* style : {"Fusion", "Windows"}) {
+    SCOPED_TRACE(style);
+    UseApplicationStyle(QString::fromLatin1(style));
+    Open();
+    Click("SpeedButton1");  // the settings panel too
+    for (const QGroupBox* box : form_->findChildren<QGroupBox*>()) {
+      if (!box->isVisibleTo(form_.get())) continue;
+      SCOPED_TRACE(box->objectName().toStdString());
+      QStyleOptionGroupBox option;
+      option.initFrom(box);
+      option.text = box->title();
+      option.textAlignment = box->alignment();
+      option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+      option.lineWidth = 1;
+      const QRect title =
+          box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+      const QSize text = box->fontMetrics().size(Qt::TextShowMnemonic, box->title());
+      EXPECT_GE(title.width(), text.width());
+      EXPECT_GE(title.height(), text.height());
+      EXPECT_TRUE(box->rect().contains(title)) << title.x() << "," << title.width();
+    }
+    for (const QAbstractButton* button : form_->findChildren<QAbstractButton*>()) {
+      if (!button->isVisibleTo(form_.get()) || button->text().isEmpty()) continue;
+      SCOPED_TRACE(button->objectName().toStdString());
+      EXPECT_LE(button->sizeHint().width(), button->width());
+    }
+    for (const QLabel* label : form_->findChildren<QLabel*>()) {
+      if (!label->isVisibleTo(form_.get())) continue;
+      SCOPED_TRACE(label->objectName().toStdString());
+      EXPECT_LE(label->geometry().right(), label->parentWidget()->rect().right());
+    }
+    form_.reset();
+  }
+  UseApplicationStyle();
 }
 
 TEST_F(WindowTest, WindowStartsStoppedFoldedInFixedAndOnTop) {
@@ -632,14 +676,34 @@ TEST_F(WindowTest, SoundTestAlternatesTheCues) {
   EXPECT_EQ(form_->Cues().TestCue(), 1);
 }
 
-TEST_F(WindowTest, LinkLabelOpensTheMakersPage) {
+// A build that names the maker's page shows and opens it; until then the link is the guide
+// that ships with the program, so it never leads to a placeholder.
+TEST(ChooseAboutLink, MakersPageWhereSetOtherwiseTheShippedGuide) {
+  const AboutLink page = ChooseAboutLink(QStringLiteral("https://maker.test/dashwatch"), true,
+                                         "/opt/dw/share/doc/dashwatch/README.md");
+  EXPECT_EQ(page.text, "https://maker.test/dashwatch");
+  EXPECT_EQ(page.target, QUrl(QStringLiteral("https://maker.test/dashwatch")));
+  const AboutLink guide = ChooseAboutLink(QStringLiteral("https://dashwatch.example.org/"), false,
+                                          "/opt/dw/share/doc/dashwatch/README.md");
+  EXPECT_EQ(guide.text, "README.md");
+  EXPECT_EQ(guide.target,
+            QUrl::fromLocalFile(QStringLiteral("/opt/dw/share/doc/dashwatch/README.md")));
+}
+
+TEST_F(WindowTest, LinkLabelOpensTheMakersPageOrTheGuideThatShipsWithTheBuild) {
+  const AboutLink link = ProgramAboutLink();
+  if (!DASHWATCH_MAKER_URL_SET) {
+    // The tests run from the build's bin/, laid out as an installed copy: the guide is there.
+    EXPECT_EQ(link.text, "README.md");
+    EXPECT_TRUE(QFileInfo::exists(link.target.toLocalFile())) << link.target.toString().toStdString();
+  }
   test::UrlRecorder recorder;
-  const QUrl makersPage(DASHWATCH_MAKER_URL);
-  QDesktopServices::setUrlHandler(makersPage.scheme(), &recorder, "Open");
+  QDesktopServices::setUrlHandler(link.target.scheme(), &recorder, "Open");
   Open();
-  emit Find<QLabel>("LinkLabel1")->linkActivated(makersPage.toString());
-  QDesktopServices::unsetUrlHandler(makersPage.scheme());
-  EXPECT_EQ(recorder.opened, QList<QUrl>{makersPage});
+  EXPECT_EQ(QTextDocumentFragment::fromHtml(Text("LinkLabel1")).toPlainText(), link.text);
+  emit Find<QLabel>("LinkLabel1")->linkActivated(link.target.toString());
+  QDesktopServices::unsetUrlHandler(link.target.scheme());
+  EXPECT_EQ(recorder.opened, QList<QUrl>{link.target});
 }
 
 }  // namespace

@@ -19,32 +19,42 @@ namespace fs = std::filesystem;
 using Place = SettingsPlace;
 
 struct PlaceCase {
+  bool installedCopy;
   bool fileBesideExecutable;
   bool executableDirectoryWritable;
   bool userDirectoryKnown;
   Place expected;
 };
 
-// Every combination: the file beside the executable or a folder that takes one keeps the
-// settings there; so does a system that names no user folder (the error then says why).
+// Every combination. An installed copy always uses the user's folder, whatever its own
+// folder holds or allows; any other copy keeps the file beside it, or a folder that takes
+// one; a system that names no user folder keeps the settings beside the executable (the
+// error then says why).
 const PlaceCase kPlaceCases[] = {
-    {true, true, true, Place::ExecutableDirectory},
-    {true, false, true, Place::ExecutableDirectory},
-    {false, true, true, Place::ExecutableDirectory},
-    {false, false, true, Place::UserDirectory},
-    {true, true, false, Place::ExecutableDirectory},
-    {true, false, false, Place::ExecutableDirectory},
-    {false, true, false, Place::ExecutableDirectory},
-    {false, false, false, Place::ExecutableDirectory},
+    {false, true, true, true, Place::ExecutableDirectory},
+    {false, true, false, true, Place::ExecutableDirectory},
+    {false, false, true, true, Place::ExecutableDirectory},
+    {false, false, false, true, Place::UserDirectory},
+    {true, true, true, true, Place::UserDirectory},
+    {true, true, false, true, Place::UserDirectory},
+    {true, false, true, true, Place::UserDirectory},
+    {true, false, false, true, Place::UserDirectory},
+    {false, true, true, false, Place::ExecutableDirectory},
+    {false, true, false, false, Place::ExecutableDirectory},
+    {false, false, true, false, Place::ExecutableDirectory},
+    {false, false, false, false, Place::ExecutableDirectory},
+    {true, true, true, false, Place::ExecutableDirectory},
+    {true, false, false, false, Place::ExecutableDirectory},
 };
 
-TEST(ChooseSettingsPlace, FileOrWritableFolderBesideTheExecutableComesFirst) {
+TEST(ChooseSettingsPlace, InstalledCopyUsesTheUserFolderOthersTheFolderBesideThem) {
   for (const PlaceCase& c : kPlaceCases) {
-    EXPECT_EQ(ChooseSettingsPlace(c.fileBesideExecutable, c.executableDirectoryWritable,
-                                  c.userDirectoryKnown),
+    EXPECT_EQ(ChooseSettingsPlace(c.installedCopy, c.fileBesideExecutable,
+                                  c.executableDirectoryWritable, c.userDirectoryKnown),
               c.expected)
-        << "file " << c.fileBesideExecutable << ", writable " << c.executableDirectoryWritable
-        << ", user folder " << c.userDirectoryKnown;
+        << "installed " << c.installedCopy << ", file " << c.fileBesideExecutable
+        << ", writable " << c.executableDirectoryWritable << ", user folder "
+        << c.userDirectoryKnown;
   }
 }
 
@@ -54,27 +64,37 @@ std::vector<fs::path> Entries(const fs::path& directory) {
   return entries;
 }
 
-// The same rule on real folders: a folder that refuses new files even to the superuser
-// (immutable), and a user folder that does not exist yet.
+// The same rule on real folders: the package's marker, a folder that refuses new files even
+// to the superuser (immutable), and a user folder that does not exist yet.
 TEST(SettingsDirectory, ChoosesOnRealFoldersAndCreatesTheUserFolderOnlyWhenChosen) {
   const struct {
+    bool marked;
     bool fileBeside;
     bool protect;
     bool userKnown;
     bool expectUserFolder;
   } cases[] = {
-      {true, false, true, false},   // a portable copy that ran before
-      {false, false, true, false},  // a portable copy's first start
-      {true, true, true, false},    // a settings file the user put beside an installed copy
-      {false, true, true, true},    // an installed copy
-      {false, true, false, false},  // an installed copy on a system without a user folder
+      {false, true, false, true, false},   // a portable copy that ran before
+      {false, false, false, true, false},  // a portable copy's first start
+      {false, true, true, true, false},    // a file the user put beside a copy of their own
+      {false, false, true, true, true},    // an unmarked copy in a folder it cannot write
+      {false, false, true, false, false},  // the same on a system without a user folder
+      {true, false, true, true, true},     // an installed copy
+      {true, false, false, true, true},    // an installed copy run with the rights to write
+      {true, true, false, true, true},     // ... which left a file there once
+      {true, true, true, true, true},      // ... that it can no longer write
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "file " << c.fileBeside << ", protected " << c.protect
-                                      << ", user folder " << c.userKnown);
+    SCOPED_TRACE(::testing::Message() << "marked " << c.marked << ", file " << c.fileBeside
+                                      << ", protected " << c.protect << ", user folder "
+                                      << c.userKnown);
     const testing::ExecutableDirectory executable;
     const QTemporaryDir home;
     const fs::path user = fs::path(home.path().toStdString()) / ".config" / "Dashwatch";
+    if (c.marked) {
+      fs::create_directories(InstalledMarkerPath(executable.Path()).parent_path());
+      testing::WriteBytes(InstalledMarkerPath(executable.Path()), "installed\n");
+    }
     if (c.fileBeside) testing::WriteBytes(executable.SettingsFile(), "[Option]\r\n");
     const std::vector<fs::path> before = Entries(executable.Path());
     std::optional<testing::WriteProtection> protection;

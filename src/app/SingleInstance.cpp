@@ -1,0 +1,83 @@
+#include "SingleInstance.h"
+
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLocalSocket>
+#include <QThread>
+
+#include "ForegroundPermission.h"
+#include "settings/QtPath.h"
+
+namespace dashwatch::app {
+
+namespace {
+
+// How long a later start waits for a running program that has the lock but does not listen
+// yet (it is still building its window).
+constexpr int kReachMs = 3000;
+constexpr int kRetryGapMs = 50;
+
+}  // namespace
+
+QString SingleInstanceKey(const std::filesystem::path& settingsFile) {
+  QString path = QDir::cleanPath(
+      QDir::fromNativeSeparators(settings::ToQtPath(std::filesystem::absolute(settingsFile))));
+#ifdef _WIN32
+  path = path.toCaseFolded();
+#endif
+  const QByteArray hash = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256);
+  return QStringLiteral("Dashwatch-") + QString::fromLatin1(hash.toHex().left(24));
+}
+
+SingleInstance::SingleInstance(const std::filesystem::path& settingsFile)
+    : lockPath_(QDir::temp().filePath(SingleInstanceKey(settingsFile) + QStringLiteral(".lock"))),
+      serverName_(SingleInstanceKey(settingsFile)),
+      lock_(lockPath_) {
+  // The program runs for hours without touching its lock: only a lock whose process is gone
+  // is stale, never one that is merely old.
+  lock_.setStaleLockTime(0);
+}
+
+bool SingleInstance::Claim() {
+  return lock_.tryLock(0);
+}
+
+void SingleInstance::ListenForLaterStarts(std::function<void()> activate) {
+  activate_ = std::move(activate);
+  server_ = std::make_unique<QLocalServer>();
+  server_->setSocketOptions(QLocalServer::UserAccessOption);
+  // A socket left by a killed program: the lock is ours, so no one else listens on it.
+  QLocalServer::removeServer(serverName_);
+  QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this] {
+    while (QLocalSocket* socket = server_->nextPendingConnection()) {
+      QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+      socket->disconnectFromServer();
+      if (activate_) activate_();
+    }
+  });
+  // Where listening fails the program runs all the same; a later start then only ends.
+  server_->listen(serverName_);
+}
+
+bool SingleInstance::ActivateRunningProgram() {
+  qint64 pid = 0;
+  QString host;
+  QString application;
+  if (lock_.getLockInfo(&pid, &host, &application)) AllowForegroundTo(pid);
+
+  const QDeadlineTimer deadline(kReachMs);
+  while (true) {
+    QLocalSocket socket;
+    socket.connectToServer(serverName_);
+    if (socket.waitForConnected(kRetryGapMs)) {
+      // Reaching the server is the request; the running program closes the connection.
+      socket.waitForDisconnected(kReachMs);
+      return true;
+    }
+    if (deadline.hasExpired()) return false;
+    QThread::msleep(kRetryGapMs);
+  }
+}
+
+}  // namespace dashwatch::app

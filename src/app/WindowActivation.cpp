@@ -1,0 +1,14 @@
+#include "WindowActivation.h"
+
+#include <QWidget>
+
+namespace dashwatch::app {
+
+void BringToFront(QWidget& window) {
+  window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+  window.show();
+  window.raise();
+  window.activateWindow();
+}
+
+}  // namespace dashwatch::app
