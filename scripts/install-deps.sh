@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libcurl4-openssl-dev libsimdjson-dev
+  qt6-base-dev libcurl4-openssl-dev libsimdjson-dev libx11-dev libxcb1-dev
   libsdl2-dev libsdl2-mixer-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-dejavu-core

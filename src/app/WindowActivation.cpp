@@ -1,5 +1,7 @@
 #include "WindowActivation.h"
 
+#include "UserActivation.h"
+
 #include <QWidget>
 
 namespace dashwatch::app {
@@ -9,6 +11,7 @@ void BringToFront(QWidget& window) {
   window.show();
   window.raise();
   window.activateWindow();
+  ActivateOnTheUsersBehalf(window);
 }
 
 }  // namespace dashwatch::app

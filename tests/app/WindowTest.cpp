@@ -22,9 +22,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
-#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocumentFragment>
@@ -260,7 +260,16 @@ TEST_F(WindowTest, CaptionsFitTheirSpecifiedControlsUnderTheLinuxAndWindowsStyle
     for (const QAbstractButton* button : form_->findChildren<QAbstractButton*>()) {
       if (!button->isVisibleTo(form_.get()) || button->text().isEmpty()) continue;
       SCOPED_TRACE(button->objectName().toStdString());
-      EXPECT_LE(button->sizeHint().width(), button->width());
+      if (qobject_cast<const QPushButton*>(button) != nullptr) {
+        // A push button's size hint has a style minimum (80 in Fusion) above some specified
+        // widths; what matters is that the caption fits between the button's margins.
+        const int margins =
+            2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()) + margins,
+                  button->width());
+      } else {
+        EXPECT_LE(button->sizeHint().width(), button->width());
+      }
     }
     for (const QLabel* label : form_->findChildren<QLabel*>()) {
       if (!label->isVisibleTo(form_.get())) continue;
@@ -695,7 +704,8 @@ TEST_F(WindowTest, LinkLabelOpensTheMakersPageOrTheGuideThatShipsWithTheBuild) {
   if (!DASHWATCH_MAKER_URL_SET) {
     // The tests run from the build's bin/, laid out as an installed copy: the guide is there.
     EXPECT_EQ(link.text, "README.md");
-    EXPECT_TRUE(QFileInfo::exists(link.target.toLocalFile())) << link.target.toString().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(link.target.toLocalFile()))
+        << link.target.toString().toStdString();
   }
   test::UrlRecorder recorder;
   QDesktopServices::setUrlHandler(link.target.scheme(), &recorder, "Open");

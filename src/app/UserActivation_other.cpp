@@ -1,0 +1,7 @@
+#include "UserActivation.h"
+
+namespace dashwatch::app {
+
+void ActivateOnTheUsersBehalf(QWidget&) {}
+
+}  // namespace dashwatch::app
