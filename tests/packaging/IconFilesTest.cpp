@@ -1,6 +1,7 @@
-// The committed icons under packaging/linux/icons are exactly what the exporter draws now:
+// The committed icons under packaging/linux/icons are what the exporter draws now:
 // a change to the window's icon that was not exported again fails here
 // (build the target dashwatch-icons to export them).
+#include <algorithm>
 #include <cstdlib>
 
 #include <QFile>
@@ -21,6 +22,23 @@ QByteArray Bytes(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The largest difference in any channel of any pixel; 256 when the sizes differ.
+int LargestChannelDifference(const QImage& first, const QImage& second) {
+  if (first.size() != second.size()) return 256;
+  const QImage a = first.convertToFormat(QImage::Format_ARGB32);
+  const QImage b = second.convertToFormat(QImage::Format_ARGB32);
+  int largest = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y);
+      const QRgb q = b.pixel(x, y);
+      largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+    }
+  }
+  return largest;
+}
+
 TEST(IconFiles, CommittedIconsAreTheExportedSpeedometer) {
   const QTemporaryDir fresh;
   ASSERT_TRUE(ExportIcons(QStringLiteral(DASHWATCH_APP_ID), fresh.path()));
@@ -37,7 +55,9 @@ TEST(IconFiles, CommittedIconsAreTheExportedSpeedometer) {
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.width(), image.height());
     EXPECT_TRUE(file.startsWith(QStringLiteral("%1x%1/").arg(image.width())));
-    EXPECT_TRUE(image == QImage(freshFile)) << "pixels differ";
+    // Qt's raster engine rounds a few antialiased pixels one step apart on processors with
+    // other vector units; any change to the drawing moves far more than that.
+    EXPECT_LE(LargestChannelDifference(image, QImage(freshFile)), 2) << "pixels differ";
   }
 }
 
