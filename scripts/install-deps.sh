@@ -12,7 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-dejavu-core
   xvfb xauth x11-apps x11-utils xdotool imagemagick locales
-  qt6-svg-dev desktop-file-utils appstream dpkg-dev passwd
+  qt6-svg-dev desktop-file-utils appstream dpkg-dev passwd libspeechd-dev
 )
 if [ "${1:-}" = --fuzz ]; then
   packages+=(clang libclang-rt-14-dev)

@@ -1,0 +1,83 @@
+#include <libspeechd.h>
+
+#include <QCoreApplication>
+
+#include <cstdlib>
+
+#include "AnnouncementWorker.h"
+#include "SystemVoice.h"
+
+namespace dashwatch::speech {
+namespace {
+
+std::string Failure(const QString& why) {
+  return QCoreApplication::translate("SystemVoice", "System voice not reached: %1")
+      .arg(why)
+      .toStdString();
+}
+
+// One connection to speech-dispatcher, made on first use and again after it was lost. It
+// honours SPEECHD_ADDRESS, and starts the service where it is installed and not running.
+class SpeechDispatcherSession {
+ public:
+  SpeechDispatcherSession() = default;
+  SpeechDispatcherSession(const SpeechDispatcherSession&) = delete;
+  SpeechDispatcherSession& operator=(const SpeechDispatcherSession&) = delete;
+  ~SpeechDispatcherSession() { Close(); }
+
+  std::string Say(const Announcement& announcement) {
+    if (connection_ == nullptr) {
+      std::string why = Open();
+      if (!why.empty()) return why;
+    }
+    spd_set_language(connection_, announcement.language.c_str());
+    spd_cancel(connection_);  // what this program is still saying is stale now
+    if (spd_say(connection_, SPD_MESSAGE, announcement.text.c_str()) < 0) {
+      Close();
+      return Failure(
+          QCoreApplication::translate("SystemVoice", "speech-dispatcher refused the text"));
+    }
+    return {};
+  }
+
+ private:
+  std::string Open() {
+    char* error = nullptr;
+    connection_ = spd_open2("Dashwatch", "announcements", nullptr, SPD_MODE_SINGLE, nullptr,
+                            /*autospawn=*/1, &error);
+    if (connection_ != nullptr) return {};
+    const QString why =
+        error != nullptr ? QString::fromUtf8(error).trimmed() : QStringLiteral("speech-dispatcher");
+    std::free(error);
+    return Failure(why);
+  }
+
+  void Close() {
+    if (connection_ != nullptr) spd_close(connection_);
+    connection_ = nullptr;
+  }
+
+  SPDConnection* connection_ = nullptr;
+};
+
+class SpeechDispatcherVoice : public Voice {
+ public:
+  explicit SpeechDispatcherVoice(DeliveryReport report)
+      : worker_([session = std::make_shared<SpeechDispatcherSession>()](
+                    const Announcement& a) { return session->Say(a); },
+                std::move(report)) {}
+  void Say(Announcement announcement, Clock::time_point notBefore) override {
+    worker_.Post(std::move(announcement), notBefore);
+  }
+
+ private:
+  AnnouncementWorker worker_;
+};
+
+}  // namespace
+
+std::unique_ptr<Voice> MakeSystemVoice(DeliveryReport report) {
+  return std::make_unique<SpeechDispatcherVoice>(std::move(report));
+}
+
+}  // namespace dashwatch::speech
