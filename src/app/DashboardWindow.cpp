@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSlider>
 #include <QStatusBar>
@@ -16,6 +17,8 @@
 #include "CueBufferAllocationFailed.h"
 #include "FetchFailureTip.h"
 #include "HandlerGuard.h"
+#include "Languages.h"
+#include "ProgramTexts.h"
 #include "WindowPlacement.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsValues.h"
@@ -25,11 +28,6 @@
 namespace dashwatch::app {
 
 namespace {
-
-const QString kStoppedCaption = QStringLiteral("Dashwatch");
-const QString kPollingCaption = QStringLiteral("Dashwatch - Active");
-const QString kMemoryMessage =
-    QStringLiteral("メモリ確保に失敗しました。本ツールは起動できません。");
 
 // Labels size themselves to their text, as the design's labels do.
 void SetLabelText(QLabel* label, const QString& text) {
@@ -50,14 +48,16 @@ std::string AlarmSoundPath() {
 
 DashboardWindow::DashboardWindow(const std::filesystem::path& settingsDirectory)
     : settingsPath_(settings::SettingsFilePath(settingsDirectory)) {
+  // The system's language until the settings say otherwise, so that their own errors are
+  // already in it.
+  translations_.Use(ChooseLanguage(QLocale::system().uiLanguages(), {}));
   BuildControls();
   SetOuterSize({kOuterWidth, kFoldedInHeight});
-  settingsToggle_->setText(QStringLiteral("▲設定"));
   pollLoop_ = new PollLoop(*this, this);
   ConnectHandlers();
   LoadSettings();
   if (!cuePlayer_.AllocateCueBuffer(cueBufferSize_)) {
-    messages_.ShowError(kMemoryMessage.toStdString());
+    messages_.ShowError(tr("Memory allocation failed. This tool cannot start.").toStdString());
     throw CueBufferAllocationFailed();
   }
   alarmSound_.Open(reinterpret_cast<void*>(winId()));
@@ -93,23 +93,25 @@ void DashboardWindow::OnSettingsToggleClicked() {
 
 void DashboardWindow::OnStartStopClicked() {
   if (PollingTag() == 0) {
-    setWindowTitle(kPollingCaption);
-    startStopButton_->setText(QStringLiteral("停止"));
     SetPollingTag(1);
+    setWindowTitle(tr("Dashwatch - Active"));
+    startStopButton_->setText(tr("Stop"));
     settingsToggle_->setEnabled(false);
     FoldIn();
     pollLoop_->Start();
     return;
   }
   pollLoop_->Stop();
-  setWindowTitle(kStoppedCaption);
-  startStopButton_->setText(QStringLiteral("開始"));
   SetPollingTag(0);
+  setWindowTitle(tr("Dashwatch"));
+  startStopButton_->setText(tr("Start"));
   settingsToggle_->setEnabled(true);
   for (int panel = 0; panel <= 3; ++panel) {
     statusPanels_[panel]->setText({});
   }
   statusPanels_[0]->setToolTip({});
+  shownStatus_.clear();
+  fetchFailure_.clear();
 }
 
 void DashboardWindow::OnVolumeChanged() {
@@ -132,6 +134,8 @@ std::string DashboardWindow::TelemetryUrl() {
 void DashboardWindow::ShowFetched(const std::string& body, const std::string& failure,
                                   const std::string& url) {
   // Why the server was not found, on the panel that says so; nothing while connected.
+  fetchFailure_ = body.empty() ? failure : std::string();
+  fetchUrl_ = url;
   statusPanels_[0]->setToolTip(body.empty() ? FetchFailureTip(failure, url) : QString());
   telemetry::ShowFetchedBody(body, *this, placement_, *this);
 }
@@ -180,7 +184,8 @@ void DashboardWindow::Show(telemetry::Readout readout, const std::string& text) 
   const QString shown = FromUtf8(text);
   switch (readout) {
     case telemetry::Readout::ConnectionStatus:
-      statusPanels_[0]->setText(shown);
+      shownStatus_ = text;
+      statusPanels_[0]->setText(ProgramTexts::ConnectionStatus(text));
       return;
     case telemetry::Readout::Fuel:
       statusPanels_[1]->setText(shown);
@@ -208,7 +213,8 @@ void DashboardWindow::Show(telemetry::Readout readout, const std::string& text) 
 
 void DashboardWindow::UpdateGradient(int speedValue) {
   if (const auto word = gradient_.UpdateGradient(speedValue, placement_.PlacementY)) {
-    SetLabelText(gradientLabel_, FromUtf8(*word));
+    shownGradient_ = *word;
+    SetLabelText(gradientLabel_, ProgramTexts::GradientWord(*word));
   }
 }
 
@@ -237,13 +243,13 @@ void DashboardWindow::SetPollingTag(int tag) {
 void DashboardWindow::FoldIn() {
   SetOuterSize({kOuterWidth, kFoldedInHeight});
   settingsPanel_->hide();
-  settingsToggle_->setText(QStringLiteral("▲設定"));
+  settingsToggle_->setText(tr("▲Settings"));
 }
 
 void DashboardWindow::FoldOut() {
   SetOuterSize({kOuterWidth, kFoldedOutHeight});
   settingsPanel_->show();
-  settingsToggle_->setText(QStringLiteral("▼設定"));
+  settingsToggle_->setText(tr("▼Settings"));
 }
 
 int DashboardWindow::OuterHeight() const {
@@ -280,6 +286,9 @@ bool DashboardWindow::event(QEvent* event) {
     case QEvent::Move:
     case QEvent::WindowStateChange:
       FitClientToOuterSize();
+      break;
+    case QEvent::LanguageChange:
+      RetranslateUi();
       break;
     default:
       break;

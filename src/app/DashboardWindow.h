@@ -3,8 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include <QCoreApplication>
 #include <QSize>
 #include <QWidget>
 
@@ -12,6 +14,7 @@
 #include "PollLoop.h"
 #include "ProgramFolders.h"
 #include "QtMessageBoxes.h"
+#include "Translations.h"
 #include "cues/CueSink.h"
 #include "cues/GradientIndicator.h"
 #include "cues/LimitChangeCue.h"
@@ -43,6 +46,8 @@ class DashboardWindow final : public QWidget,
                               public telemetry::CueSteps,
                               public cues::CueSink,
                               public PollLoop::Cycle {
+  Q_DECLARE_TR_FUNCTIONS(DashboardWindow)
+
  public:
   static constexpr int kOuterWidth = 498;
   static constexpr int kFoldedInHeight = 184;
@@ -78,6 +83,8 @@ class DashboardWindow final : public QWidget,
   void BuildAboutBox(QWidget* config);
   void BuildStatusBar();
   void SetTabOrder();
+  // Sets every text of the window in the current language; again at each language change.
+  void RetranslateUi();
   void AutoSizeLabels();
   void ConnectHandlers();
   template <typename Signal, typename Sender>
@@ -116,6 +123,7 @@ class DashboardWindow final : public QWidget,
   void DockStatusBar();
 
   std::filesystem::path settingsPath_;
+  Translations translations_;
   QtMessageBoxes messages_;
   sound::AudioOutput audioOutput_;
   sound::CuePlayer cuePlayer_{audioOutput_, messages_, ProgramSoundFiles()};
@@ -129,6 +137,11 @@ class DashboardWindow final : public QWidget,
   QSize outerSize_;
   bool shutDown_ = false;
   PollLoop* pollLoop_ = nullptr;  // owned by Qt's parent chain
+  // What the texts in the user's language were made from, to make them again in another.
+  std::string shownStatus_;
+  std::optional<cues::Gradient> shownGradient_;
+  std::string fetchFailure_;  // empty while the server answers
+  std::string fetchUrl_;
 
   // Controls, owned by Qt's parent chain; their object names are those of the window's
   // design, by which the layout tests find them.

@@ -16,18 +16,18 @@ constexpr int kHighestShownSpeed = 999;
 // An object of the document together with how the messages name it.
 struct NamedObject {
   JsonValue value;
-  std::string label;  // "テレメトリ" for the document itself, else "'name' "
+  std::string name;  // empty for the document itself
 };
 
 NamedObject DocumentRoot(TelemetryDocument& document) {
-  return {document.Root(), "テレメトリ"};
+  return {document.Root(), {}};
 }
 
 JsonValue RequireMember(TelemetryDocument& document, const NamedObject& parent,
                         std::string_view name) {
   const auto found = document.Find(parent.value, name);
   if (!found) {
-    throw ConversionError(parent.label + "に '" + std::string(name) + "' がありません");
+    throw ConversionError(ConversionError::Problem::MemberMissing, std::string(name), parent.name);
   }
   return *found;
 }
@@ -35,10 +35,10 @@ JsonValue RequireMember(TelemetryDocument& document, const NamedObject& parent,
 NamedObject RequireObject(TelemetryDocument& document, const NamedObject& parent,
                           std::string_view name) {
   const JsonValue found = RequireMember(document, parent, name);
-  const std::string quoted = "'" + std::string(name) + "'";
-  if (found.kind != JsonKind::Object)
-    throw ConversionError(quoted + " がオブジェクトではありません");
-  return {found, quoted + " "};
+  if (found.kind != JsonKind::Object) {
+    throw ConversionError(ConversionError::Problem::NotAnObject, std::string(name));
+  }
+  return {found, std::string(name)};
 }
 
 std::string_view MemberText(TelemetryDocument& document, const NamedObject& parent,

@@ -42,7 +42,6 @@
 #include "MessageBoxPresenter.h"
 #include "TelemetryServer.h"
 #include "UrlRecorder.h"
-#include "cues/GradientIndicator.h"
 #include "settings/SettingsFile.h"
 
 namespace dashwatch::app {
@@ -352,8 +351,7 @@ TEST_F(WindowTest, FullCycleShowsTheWorkedExample) {
   EXPECT_EQ(Text("Gear"), "11");
   EXPECT_EQ(Text("rpm"), "1432 rpm");
   EXPECT_EQ(Panel(1), "  432 /  1400");
-  cues::GradientIndicator firstJudgement;
-  EXPECT_EQ(Text("Road").toStdString(), *firstJudgement.UpdateGradient(87, 56.125F));
+  EXPECT_EQ(Text("Road"), "上り坂");  // the first judgement: 56.12 above 0
   EXPECT_TRUE(boxes_.empty());
 }
 
@@ -556,7 +554,7 @@ TEST_F(WindowTest, ServerNotFoundSaysWhyInItsTooltip) {
   OpenPolling();
   Click("Button1");
   ASSERT_TRUE(WaitFor([&] { return Panel(0) == "Server not found"; }));
-  EXPECT_EQ(Tip(), "HTTP status 404: " + TelemetryUrl(server_.Port()));
+  EXPECT_EQ(Tip(), "HTTP ステータス 404: " + TelemetryUrl(server_.Port()));
 
   server_.Serve(200, kWorkedExample);
   ASSERT_TRUE(WaitFor([&] { return Panel(0) == "Server Connected"; }));
@@ -572,7 +570,7 @@ TEST_F(WindowTest, ServerNotFoundSaysWhyInItsTooltip) {
   Find<QLineEdit>("TMSPort")->setText(QString::number(closedPort));
   Click("Button1");
   ASSERT_TRUE(WaitFor([&] { return Panel(0) == "Server not found"; }));
-  EXPECT_EQ(Tip(), "connection refused: " + TelemetryUrl(closedPort));
+  EXPECT_EQ(Tip(), "接続を拒否されました: " + TelemetryUrl(closedPort));
 }
 
 TEST(FetchFailureTip, IsOneLineOfPlainText) {

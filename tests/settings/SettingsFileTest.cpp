@@ -195,7 +195,7 @@ TEST(SettingsFileFailure, BytesThatAreNotUtf8FailTheReadAndLeaveTheFileUntouched
   WriteBytes(dir.SettingsFile(), shiftJis);
 
   EXPECT_THAT(LoadError(dir.SettingsFile()),
-              AllOf(NamesFileAnd(dir.SettingsFile(), "UTF-8"), HasSubstr("（25 バイト目）")));
+              AllOf(NamesFileAnd(dir.SettingsFile(), "UTF-8"), HasSubstr("(byte 25)")));
   EXPECT_EQ(ReadBytes(dir.SettingsFile()), shiftJis);
 }
 
@@ -203,7 +203,7 @@ TEST(SettingsFileFailure, FileThatCannotBeReadFailsTheLoad) {
   const testing::ExecutableDirectory dir;
   fs::create_directory(dir.SettingsFile());  // exists, but holds no bytes to read
 
-  EXPECT_THAT(LoadError(dir.SettingsFile()), NamesFileAnd(dir.SettingsFile(), "読み込めません"));
+  EXPECT_THAT(LoadError(dir.SettingsFile()), NamesFileAnd(dir.SettingsFile(), "Cannot read"));
   EXPECT_TRUE(fs::is_directory(dir.SettingsFile()));
 }
 
@@ -214,9 +214,9 @@ TEST(SettingsFileFailure, ReadOnlyFileFailsLoadAndSaveAndStaysWhole) {
   if (!protection.Active()) GTEST_SKIP() << "cannot make a file read-only here";
 
   EXPECT_THAT(LoadError(dir.SettingsFile()),
-              NamesFileAnd(dir.SettingsFile(), "書き込みが禁止されています"));
+              NamesFileAnd(dir.SettingsFile(), "writing is not allowed"));
   EXPECT_THAT(SaveError(dir.SettingsFile()),
-              NamesFileAnd(dir.SettingsFile(), "書き込みが禁止されています"));
+              NamesFileAnd(dir.SettingsFile(), "writing is not allowed"));
   EXPECT_EQ(ReadBytes(dir.SettingsFile()), kHandEditedFile);
 }
 
@@ -226,9 +226,9 @@ TEST(SettingsFileFailure, DirectoryThatRefusesNewFilesFailsLoadAndSave) {
   if (!protection.Active()) GTEST_SKIP() << "cannot make a directory read-only here";
 
   EXPECT_THAT(LoadError(dir.SettingsFile()),
-              NamesFileAnd(dir.SettingsFile(), "フォルダーにファイルを作れません"));
+              NamesFileAnd(dir.SettingsFile(), "no file can be created in its folder"));
   EXPECT_THAT(SaveError(dir.SettingsFile()),
-              NamesFileAnd(dir.SettingsFile(), "フォルダーにファイルを作れません"));
+              NamesFileAnd(dir.SettingsFile(), "no file can be created in its folder"));
   EXPECT_FALSE(fs::exists(dir.SettingsFile()));
 }
 
@@ -237,8 +237,8 @@ TEST(SettingsFileFailure, PathThroughAPlainFileFailsLoadAndSave) {
   WriteBytes(dir.Path() / "bin", "not a directory");
   const fs::path path = SettingsFilePath(dir.Path() / "bin");
 
-  EXPECT_THAT(LoadError(path), NamesFileAnd(path, "書き込めません"));
-  EXPECT_THAT(SaveError(path), NamesFileAnd(path, "書き込めません"));
+  EXPECT_THAT(LoadError(path), NamesFileAnd(path, "Cannot write"));
+  EXPECT_THAT(SaveError(path), NamesFileAnd(path, "Cannot write"));
   EXPECT_EQ(ReadBytes(dir.Path() / "bin"), "not a directory");
 }
 
@@ -249,9 +249,9 @@ TEST(SettingsFileFailure, WriteFailingHalfWayLeavesTheOldFileWhole) {
   {
     const testing::FileSizeLimit diskFullAfter(100);  // both writes need more
     EXPECT_THAT(LoadError(dir.SettingsFile()),
-                NamesFileAnd(dir.SettingsFile(), "元のファイルは変更されていません"));
+                NamesFileAnd(dir.SettingsFile(), "the previous file is unchanged"));
     EXPECT_THAT(SaveError(dir.SettingsFile()),
-                NamesFileAnd(dir.SettingsFile(), "元のファイルは変更されていません"));
+                NamesFileAnd(dir.SettingsFile(), "the previous file is unchanged"));
   }
   EXPECT_EQ(ReadBytes(dir.SettingsFile()), kHandEditedFile);
   // The temporary file went with the failure.
@@ -314,7 +314,7 @@ TEST_F(SettingsFileInPlace, WriteFailingHalfWayLeavesTheOldFileWhole) {
   {
     const testing::FileSizeLimit diskFullAfter(kHandEditedFile.size() + 10);
     EXPECT_THAT(SaveError(dir_.SettingsFile()),
-                NamesFileAnd(dir_.SettingsFile(), "元のファイルは変更されていません"));
+                NamesFileAnd(dir_.SettingsFile(), "the previous file is unchanged"));
   }
   EXPECT_EQ(ReadBytes(dir_.SettingsFile()), kHandEditedFile);
 }

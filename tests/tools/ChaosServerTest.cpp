@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChaosCase{{ChaosAnswer::UnconvertibleValue, 1},
                   {"ConnectionStatus=Server Connected", "Speed= 87"},
                   "",
-                  "'\"87.6\"' は浮動小数点数ではありません"},
+                  "'\"87.6\"' is not a floating-point number"},
         ChaosCase{{ChaosAnswer::MissingMember, 12},
                   EventLog(kWorkedExampleCycle.begin(), kWorkedExampleCycle.begin() + 8),
                   "",
