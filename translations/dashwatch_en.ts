@@ -87,6 +87,30 @@
       <source>Version</source>
       <translation>Version</translation>
     </message>
+    <message>
+      <source>Speed (mph)</source>
+      <translation>Speed (mph)</translation>
+    </message>
+    <message>
+      <source>Language</source>
+      <translation>Language</translation>
+    </message>
+    <message>
+      <source>Automatic</source>
+      <translation>Automatic</translation>
+    </message>
+    <message>
+      <source>Units</source>
+      <translation>Units</translation>
+    </message>
+    <message>
+      <source>Metric (km/h, km, l)</source>
+      <translation>Metric (km/h, km, l)</translation>
+    </message>
+    <message>
+      <source>Imperial (mph, mi, gal)</source>
+      <translation>Imperial (mph, mi, gal)</translation>
+    </message>
   </context>
   <context>
     <name>ProgramTexts</name>
@@ -140,11 +164,11 @@ in Dashwatch.ini with a text editor.</translation>
     </message>
     <message>
       <source>Downhill</source>
-      <translation>Downhill</translation>
+      <translation>Down</translation>
     </message>
     <message>
       <source>Uphill</source>
-      <translation>Uphill</translation>
+      <translation>Up</translation>
     </message>
     <message>
       <source>Flat</source>

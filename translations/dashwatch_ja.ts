@@ -87,6 +87,30 @@
       <source>Version</source>
       <translation>Version</translation>
     </message>
+    <message>
+      <source>Speed (mph)</source>
+      <translation>スピード（mph）</translation>
+    </message>
+    <message>
+      <source>Language</source>
+      <translation>言語</translation>
+    </message>
+    <message>
+      <source>Automatic</source>
+      <translation>自動</translation>
+    </message>
+    <message>
+      <source>Units</source>
+      <translation>単位</translation>
+    </message>
+    <message>
+      <source>Metric (km/h, km, l)</source>
+      <translation>メートル法（km/h・km・L）</translation>
+    </message>
+    <message>
+      <source>Imperial (mph, mi, gal)</source>
+      <translation>ヤード・ポンド法（mph・mi・gal）</translation>
+    </message>
   </context>
   <context>
     <name>ProgramTexts</name>

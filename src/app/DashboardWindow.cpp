@@ -1,6 +1,9 @@
 #include "DashboardWindow.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QGroupBox>
@@ -23,6 +26,7 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsValues.h"
 #include "sound/FileAccess.h"
+#include "telemetry/ImperialReadouts.h"
 #include "telemetry/PollCycle.h"
 
 namespace dashwatch::app {
@@ -80,6 +84,9 @@ void DashboardWindow::ConnectHandlers() {
   ConnectGuarded(volumeSlider_, &QSlider::valueChanged, &DashboardWindow::OnVolumeChanged);
   ConnectGuarded(makerLink_, &QLabel::linkActivated, &DashboardWindow::OnMakerLinkClicked);
   ConnectGuarded(soundTestButton_, &QPushButton::clicked, &DashboardWindow::OnSoundTestClicked);
+  ConnectGuarded(languageChoice_, &QComboBox::currentIndexChanged,
+                 &DashboardWindow::OnLanguageChosen);
+  ConnectGuarded(unitsChoice_, &QComboBox::currentIndexChanged, &DashboardWindow::OnUnitsChosen);
 }
 
 void DashboardWindow::OnSettingsToggleClicked() {
@@ -110,7 +117,10 @@ void DashboardWindow::OnStartStopClicked() {
     statusPanels_[panel]->setText({});
   }
   statusPanels_[0]->setToolTip({});
-  shownStatus_.clear();
+  for (const auto emptied : {telemetry::Readout::ConnectionStatus, telemetry::Readout::Fuel,
+                             telemetry::Readout::Odometer}) {
+    Shown(emptied) = {};
+  }
   fetchFailure_.clear();
 }
 
@@ -124,6 +134,18 @@ void DashboardWindow::OnMakerLinkClicked() {
 
 void DashboardWindow::OnSoundTestClicked() {
   cuePlayer_.PlayTestCue(volumeSlider_->value());
+}
+
+void DashboardWindow::OnLanguageChosen() {
+  // Installing the translations posts every window a LanguageChange, which retranslates
+  // it; this window's texts change before the next event already.
+  translations_.Use(
+      ChooseLanguage(QLocale::system().uiLanguages(), languageChoice_->currentData().toString()));
+  RetranslateUi();
+}
+
+void DashboardWindow::OnUnitsChosen() {
+  SetImperialUnits(unitsChoice_->currentIndex() == 1);
 }
 
 std::string DashboardWindow::TelemetryUrl() {
@@ -164,6 +186,11 @@ void DashboardWindow::LoadSettings() {
   volumeSlider_->setValue(values.SEVolume);  // clamped to 0..100 by the slider
   overSpeedAlarmCheck_->setChecked(values.SpeedOver);
   cueBufferSize_ = values.SEBufferSize;
+  // An unknown language counts as automatic, and is not written back at shutdown.
+  languageChoice_->setCurrentIndex(
+      std::max(0, languageChoice_->findData(KnownLanguageOrAutomatic(FromUtf8(values.Language)))));
+  OnLanguageChosen();
+  unitsChoice_->setCurrentIndex(values.ImperialUnits ? 1 : 0);
 }
 
 void DashboardWindow::SaveSettings() {
@@ -177,36 +204,67 @@ void DashboardWindow::SaveSettings() {
   values.SEVolume = volumeSlider_->value();
   values.SEBufferSize = cueBufferSize_;
   values.SpeedOver = overSpeedAlarmCheck_->isChecked();
+  values.Language = languageChoice_->currentData().toString().toStdString();
+  values.ImperialUnits = imperialUnits_;
   settings::SaveSettingsFile(settingsPath_, values);
 }
 
 void DashboardWindow::Show(telemetry::Readout readout, const std::string& text) {
-  const QString shown = FromUtf8(text);
+  Shown(readout) = {text, std::nullopt};
+  Display(readout);
+}
+
+void DashboardWindow::ShowMeasured(telemetry::Readout readout, const std::string& text,
+                                   const telemetry::MetricMeasure& metric) {
+  Shown(readout) = {text, metric};
+  Display(readout);
+}
+
+DashboardWindow::ShownReadout& DashboardWindow::Shown(telemetry::Readout readout) {
+  return shownReadouts_[static_cast<std::size_t>(readout)];
+}
+
+void DashboardWindow::SetImperialUnits(bool imperial) {
+  if (imperial == imperialUnits_) return;
+  imperialUnits_ = imperial;
+  RetranslateUi();  // the speed group's caption names the unit
+  using telemetry::Readout;
+  for (const Readout readout :
+       {Readout::Speed, Readout::CruiseSpeed, Readout::Limit, Readout::Odometer, Readout::Fuel}) {
+    Display(readout);
+  }
+}
+
+void DashboardWindow::Display(telemetry::Readout readout) {
+  const ShownReadout& shown = Shown(readout);
+  const std::string& text = imperialUnits_ && shown.metric
+                                ? telemetry::ImperialText(readout, shown.text, *shown.metric)
+                                : shown.text;
+  const QString shownText = FromUtf8(text);
   switch (readout) {
     case telemetry::Readout::ConnectionStatus:
-      shownStatus_ = text;
       statusPanels_[0]->setText(ProgramTexts::ConnectionStatus(text));
       return;
     case telemetry::Readout::Fuel:
-      statusPanels_[1]->setText(shown);
+      statusPanels_[1]->setText(shownText);
       return;
     case telemetry::Readout::Odometer:
-      statusPanels_[2]->setText(shown);
+      statusPanels_[2]->setText(shownText);
       return;
     case telemetry::Readout::Speed:
-      SetLabelText(speedLabel_, shown);
+      SetLabelText(speedLabel_, shownText);
       return;
     case telemetry::Readout::CruiseSpeed:
-      SetLabelText(cruiseSpeedLabel_, shown);
+      SetLabelText(cruiseSpeedLabel_, shownText);
       return;
     case telemetry::Readout::Gear:
-      SetLabelText(gearLabel_, shown);
+      SetLabelText(gearLabel_, shownText);
       return;
     case telemetry::Readout::EngineRpm:
-      SetLabelText(rpmLabel_, shown);
+      SetLabelText(rpmLabel_, shownText);
       return;
     case telemetry::Readout::Limit:
-      SetLabelText(limitLabel_, shown);
+      SetLabelText(limitLabel_, shownText);
       return;
   }
 }
@@ -222,10 +280,9 @@ void DashboardWindow::CheckLimitChange(int limitValue) {
   limitCue_.CheckLimitChange(limitValue, *this);
 }
 
-void DashboardWindow::CheckOverSpeed() {
+void DashboardWindow::CheckOverSpeed(int speedValue, int limitValue) {
   overSpeed_.CheckOverSpeed(
-      speedLabel_->text().toStdString(), limitLabel_->text().toStdString(),
-      [this] { return overSpeedAlarmCheck_->isChecked(); }, alarmChannel_);
+      speedValue, limitValue, [this] { return overSpeedAlarmCheck_->isChecked(); }, alarmChannel_);
 }
 
 void DashboardWindow::PlayCue(int kind) {

@@ -2,6 +2,7 @@
 // in pixels within the parent's client area, never rescaled.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include "AppIcon.h"
 #include "DashboardWindow.h"
 #include "FetchFailureTip.h"
+#include "Languages.h"
 #include "ProgramTexts.h"
 
 namespace dashwatch::app {
@@ -92,7 +94,7 @@ void DashboardWindow::RetranslateUi() {
   startStopButton_->setText(PollingTag() == 0 ? tr("Start") : tr("Stop"));
   settingsToggle_->setText(settingsPanel_->isHidden() ? tr("▲Settings") : tr("▼Settings"));
   settingsToggle_->setToolTip(tr("Settings screen on/off"));
-  speedGroup_->setTitle(tr("Speed (km/h)"));
+  speedGroup_->setTitle(imperialUnits_ ? tr("Speed (mph)") : tr("Speed (km/h)"));
   speedGroup_->setToolTip(tr("Truck speed / speed limit"));
   cruiseGroup_->setTitle(tr("Cruise control set speed"));
   settingsPanel_->setTitle(tr("Settings"));
@@ -105,8 +107,13 @@ void DashboardWindow::RetranslateUi() {
   overSpeedAlarmCheck_->setText(tr("Sound the over-speed alarm"));
   overSpeedAlarmCheck_->setToolTip(tr("This sound's volume is fixed"));
   versionCaption_->setText(tr("Version"));
+  languageGroup_->setTitle(tr("Language"));
+  languageChoice_->setItemText(0, tr("Automatic"));
+  unitsGroup_->setTitle(tr("Units"));
+  unitsChoice_->setItemText(0, tr("Metric (km/h, km, l)"));
+  unitsChoice_->setItemText(1, tr("Imperial (mph, mi, gal)"));
   if (shownGradient_) gradientLabel_->setText(ProgramTexts::GradientWord(*shownGradient_));
-  statusPanels_[0]->setText(ProgramTexts::ConnectionStatus(shownStatus_));
+  Display(telemetry::Readout::ConnectionStatus);
   if (!fetchFailure_.empty()) {
     statusPanels_[0]->setToolTip(FetchFailureTip(fetchFailure_, fetchUrl_));
   }
@@ -162,6 +169,7 @@ void DashboardWindow::BuildConfig() {
   bouyomichanPortGroup_ = MakeGroupBox(settingsPanel_, "GroupBox7", 14, 173, 156, 49);
   bouyomichanPortGroup_->hide();
   bouyomichanPortEdit_ = MakeEdit(bouyomichanPortGroup_, "BYCPort", 134);
+  BuildLanguageAndUnits(settingsPanel_);
 
   volumeCaption_ = MakeLabel(settingsPanel_, "Label1", 14, 228, 91, 13, {});
   volumePercentLabel_ =
@@ -178,6 +186,23 @@ void DashboardWindow::BuildConfig() {
   soundTestButton_ = Place(new QPushButton(settingsPanel_), "Button2", 350, 250, 113, 25);
   overSpeedAlarmCheck_ = Place(new QCheckBox(settingsPanel_), "SpeedOver", 14, 292, 227, 17);
   BuildAboutBox(settingsPanel_);
+}
+
+void DashboardWindow::BuildLanguageAndUnits(QWidget* config) {
+  // Where the original program kept its hidden reader controls, beside the About box.
+  languageGroup_ = MakeGroupBox(config, "LanguageGroup", 14, 126, 200, 49);
+  languageChoice_ = Place(new QComboBox(languageGroup_), "LanguageChoice", 11, 16, 178, 21);
+  languageChoice_->addItem({}, QString());  // automatic; its name follows the language
+  for (const Language& language : ProgramLanguages()) {
+    languageChoice_->addItem(
+        QString::fromUtf8(language.nativeName.data(),
+                          static_cast<qsizetype>(language.nativeName.size())),
+        QString::fromLatin1(language.code.data(), static_cast<qsizetype>(language.code.size())));
+  }
+  unitsGroup_ = MakeGroupBox(config, "UnitsGroup", 14, 173, 200, 49);
+  unitsChoice_ = Place(new QComboBox(unitsGroup_), "UnitsChoice", 11, 16, 178, 21);
+  unitsChoice_->addItem({});  // metric
+  unitsChoice_->addItem({});  // imperial
 }
 
 void DashboardWindow::BuildAboutBox(QWidget* config) {
@@ -236,9 +261,10 @@ void DashboardWindow::SetTabOrder() {
   // cruise group; within the panel the address, the port, the reader switch and its port,
   // the volume, the About box, the sound test, the alarm switch. Only the focusable controls
   // inside them take part.
-  const std::array<QWidget*, 9> chain = {
-      startStopButton_, addressEdit_, portEdit_,        bouyomichanCheck_,   bouyomichanPortEdit_,
-      volumeSlider_,    makerLink_,   soundTestButton_, overSpeedAlarmCheck_};
+  const std::array<QWidget*, 11> chain = {startStopButton_,  addressEdit_,         portEdit_,
+                                          bouyomichanCheck_, bouyomichanPortEdit_, languageChoice_,
+                                          unitsChoice_,      volumeSlider_,        makerLink_,
+                                          soundTestButton_,  overSpeedAlarmCheck_};
   for (std::size_t i = 1; i < chain.size(); ++i) {
     setTabOrder(chain[i - 1], chain[i]);
   }

@@ -71,7 +71,7 @@ TEST(ProgramTexts, JapaneseAreTheOriginalTexts) {
 TEST(ProgramTexts, EnglishAreTheSourceTexts) {
   Translations english;
   english.Use(QStringLiteral("en"));
-  EXPECT_EQ(ProgramTexts::GradientWord(cues::Gradient::Uphill), "Uphill");
+  EXPECT_EQ(ProgramTexts::GradientWord(cues::Gradient::Uphill), "Up");  // fits its label
   EXPECT_EQ(ProgramTexts::ConversionMessage(
                 {telemetry::ConversionError::Problem::MemberMissing, "speed", "truck"}),
             "'truck' has no 'speed'");

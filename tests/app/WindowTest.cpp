@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -712,6 +713,105 @@ TEST_F(WindowTest, LinkLabelOpensTheMakersPageOrTheGuideThatShipsWithTheBuild) {
   emit Find<QLabel>("LinkLabel1")->linkActivated(link.target.toString());
   QDesktopServices::unsetUrlHandler(link.target.scheme());
   EXPECT_EQ(recorder.opened, QList<QUrl>{link.target});
+}
+
+}  // namespace
+}  // namespace dashwatch::app
+
+namespace dashwatch::app {
+namespace {
+
+std::string Document(double speed, double limit, double height) {
+  return "{\"truck\":{\"speed\":" + std::to_string(speed) +
+         R"(,"cruiseControlSpeed":80.0,"odometer":123456.78,"displayedGear":11,)"
+         R"("engineRpm":1432.9,"fuel":432.6,"fuelCapacity":1400.0,"placement":{"x":1,"y":)" +
+         std::to_string(height) + R"(,"z":2}},"navigation":{"speedLimit":)" +
+         std::to_string(limit) + "}}";
+}
+
+TEST_F(WindowTest, ImperialShowsMilesAndGallonsAndSwitchesBackAtOnce) {
+  server_.Serve(200, kWorkedExample);
+  OpenPolling("Units=imperial\n");
+  EXPECT_EQ(Find<QGroupBox>("GroupBox1")->title(), "スピード（mph）");
+  Click("Button1");
+  ASSERT_TRUE(WaitFor([&] { return Text("Limit") == " 56"; }));  // 90 km/h
+  EXPECT_EQ(Text("Speed"), " 54");
+  EXPECT_EQ(Text("CCSpeed"), " 50");
+  EXPECT_EQ(Panel(2), "76712.5");
+  EXPECT_EQ(Panel(1), "  114 /   369");
+  Click("Button1");  // Stop: the panel opens only while stopped
+
+  Find<QComboBox>("UnitsChoice")->setCurrentIndex(0);
+  EXPECT_EQ(Find<QGroupBox>("GroupBox1")->title(), "スピード（km/h）");
+  EXPECT_EQ(Text("Speed"), " 87");
+  EXPECT_EQ(Text("Limit"), " 90");
+  EXPECT_EQ(Text("CCSpeed"), " 80");
+  Find<QComboBox>("UnitsChoice")->setCurrentIndex(1);
+  EXPECT_EQ(Text("Limit"), " 56");
+
+  form_->ShutDown();
+  EXPECT_NE(ReadSettings().find("SpeedOver=1\r\nUnits=imperial\r\n\r\n"), std::string::npos);
+}
+
+// The same drive sounds the same cues in km/h and in mph: the limit cue, the alarm's latch and
+// the gradient's height after every cycle.
+TEST_F(WindowTest, EveryUnitSoundsTheSameCues) {
+  const std::vector<std::string> drive = {
+      Document(50, 60, 10),      Document(62.9, 60, 10.2),  Document(63, 60, 10.1),
+      Document(104, 104.6, 9.9), Document(108.5, 105, 9.5), Document(80, 0, 9.5),
+  };
+  struct State {
+    int lastLimit;
+    bool latched;
+    float lastHeight;
+    bool operator==(const State&) const = default;
+  };
+  std::vector<std::vector<State>> runs;
+  for (const char* units : {"Units=metric\n", "Units=imperial\n"}) {
+    SCOPED_TRACE(units);
+    server_.Serve(200, drive[0]);
+    OpenPolling(units);
+    Click("Button1");
+    std::vector<State> states;
+    for (const std::string& document : drive) {
+      const int before = server_.Requests();
+      server_.Serve(200, document);
+      ASSERT_TRUE(WaitFor([&] { return server_.Requests() >= before + 2; }));
+      states.push_back({form_->LimitCue().LastLimit(), form_->OverSpeed().OverSpeedLatched(),
+                        form_->Gradient().LastHeight()});
+    }
+    runs.push_back(states);
+    form_.reset();
+  }
+  EXPECT_TRUE(runs[0] == runs[1]);
+  EXPECT_TRUE(runs[0][2].latched);   // 63 over 60
+  EXPECT_FALSE(runs[0][1].latched);  // 62.9 is not
+  EXPECT_TRUE(runs[0][4].latched);   // 108 over 105
+}
+
+TEST_F(WindowTest, ALanguageChosenInThePanelChangesEveryTextAtOnceAndIsSaved) {
+  server_.Serve(200, kWorkedExample);
+  OpenPolling();
+  Click("Button1");
+  ASSERT_TRUE(WaitFor([&] { return Text("Road") == "上り坂"; }));
+  Click("Button1");
+  Click("SpeedButton1");
+  auto* choice = Find<QComboBox>("LanguageChoice");
+  EXPECT_EQ(choice->currentIndex(), 0);
+  EXPECT_EQ(choice->itemText(0), "自動");
+  choice->setCurrentIndex(choice->findData(QStringLiteral("en")));
+  EXPECT_EQ(Caption(Find("Button1")), "Start");
+  EXPECT_EQ(Caption(Find("SpeedButton1")), "▼Settings");
+  EXPECT_EQ(Caption(Find("GroupBox1")), "Speed (km/h)");
+  EXPECT_EQ(Text("Road"), "Up");
+  EXPECT_EQ(choice->itemText(0), "Automatic");
+  EXPECT_EQ(choice->itemText(choice->findData(QStringLiteral("ja"))), "日本語");
+
+  form_->ShutDown();
+  EXPECT_NE(ReadSettings().find("SpeedOver=1\r\nLanguage=en\r\n\r\n"), std::string::npos);
+  form_.reset();
+  Open();
+  EXPECT_EQ(Caption(Find("Button1")), "Start");
 }
 
 }  // namespace

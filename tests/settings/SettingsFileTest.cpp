@@ -187,6 +187,42 @@ TEST(SettingsFile, TextWithALineBreakIsSavedUpToTheBreakAndLosesNoOtherEntry) {
   EXPECT_EQ(LoadSettingsFile(dir.SettingsFile()), expected);
 }
 
+TEST(SettingsFile, LanguageAndUnitsAreWrittenLastInOptionOnlyWhenNotDefault) {
+  const testing::ExecutableDirectory dir;
+  SettingsValues chosen;
+  chosen.Language = "pt_BR";
+  chosen.ImperialUnits = true;
+  SaveSettingsFile(dir.SettingsFile(), chosen);
+  const std::string withBoth = ReadBytes(dir.SettingsFile());
+  EXPECT_EQ(withBoth, std::string(kDefaultFile)
+                          .insert(kDefaultFile.size() - 2, "Language=pt_BR\r\nUnits=imperial\r\n"));
+  EXPECT_EQ(LoadSettingsFile(dir.SettingsFile()), chosen);
+
+  chosen.Language.clear();
+  SaveSettingsFile(dir.SettingsFile(), chosen);
+  EXPECT_EQ(ReadBytes(dir.SettingsFile()),
+            std::string(kDefaultFile).insert(kDefaultFile.size() - 2, "Units=imperial\r\n"));
+}
+
+TEST(SettingsFile, UnitsOtherThanImperialReadAsMetric) {
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {"Units=imperial", true},  {"units = imperial", true}, {"Units=metric", false},
+      {"Units=Imperial", false}, {"Units=miles", false},     {"Units=", false},
+      {"Language=de", false},
+  };
+  for (const auto& [line, imperial] : cases) {
+    const testing::ExecutableDirectory dir;
+    WriteBytes(dir.SettingsFile(), "[Option]\n" + line + "\n");
+    const SettingsValues values = LoadSettingsFile(dir.SettingsFile());
+    EXPECT_EQ(values.ImperialUnits, imperial) << line;
+    EXPECT_EQ(values.Language, line == "Language=de" ? "de" : "") << line;
+    // The write-back at start keeps the line as read.
+    EXPECT_EQ(
+        ReadBytes(dir.SettingsFile()),
+        FileWithLines({"[Option]", line == "units = imperial" ? "units=imperial" : line, ""}));
+  }
+}
+
 TEST(SettingsFileFailure, BytesThatAreNotUtf8FailTheReadAndLeaveTheFileUntouched) {
   const testing::ExecutableDirectory dir;
   // "テスト" in Shift_JIS, as an editor set to that encoding saves it; the 25th byte (0x83) is the

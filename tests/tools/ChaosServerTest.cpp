@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChaosCase{{ChaosAnswer::MissingMember, 12},
                   EventLog(kWorkedExampleCycle.begin(), kWorkedExampleCycle.begin() + 8),
                   "",
-                  "テレメトリに 'navigation' がありません"}),
+                  "The telemetry has no 'navigation'"}),
     [](const auto& info) {
       std::string name = ChaosAnswerName(info.param.pick.answer);
       std::erase(name, '-');
