@@ -25,11 +25,11 @@
     </message>
     <message>
       <source>▲Settings</source>
-      <translation>▲Settings</translation>
+      <translation>▲Options</translation>
     </message>
     <message>
       <source>▼Settings</source>
-      <translation>▼Settings</translation>
+      <translation>▼Options</translation>
     </message>
     <message>
       <source>Settings screen on/off</source>

@@ -105,11 +105,11 @@
     </message>
     <message>
       <source>Metric (km/h, km, l)</source>
-      <translation>メートル法（km/h・km・L）</translation>
+      <translation>メートル法（km/h）</translation>
     </message>
     <message>
       <source>Imperial (mph, mi, gal)</source>
-      <translation>ヤード・ポンド法（mph・mi・gal）</translation>
+      <translation>ヤード・ポンド法（mph）</translation>
     </message>
   </context>
   <context>

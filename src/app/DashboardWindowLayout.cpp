@@ -190,8 +190,8 @@ void DashboardWindow::BuildConfig() {
 
 void DashboardWindow::BuildLanguageAndUnits(QWidget* config) {
   // Where the original program kept its hidden reader controls, beside the About box.
-  languageGroup_ = MakeGroupBox(config, "LanguageGroup", 14, 126, 200, 49);
-  languageChoice_ = Place(new QComboBox(languageGroup_), "LanguageChoice", 11, 16, 178, 21);
+  languageGroup_ = MakeGroupBox(config, "LanguageGroup", 14, 126, 205, 49);
+  languageChoice_ = Place(new QComboBox(languageGroup_), "LanguageChoice", 11, 16, 183, 21);
   languageChoice_->addItem({}, QString());  // automatic; its name follows the language
   for (const Language& language : ProgramLanguages()) {
     languageChoice_->addItem(
@@ -199,8 +199,8 @@ void DashboardWindow::BuildLanguageAndUnits(QWidget* config) {
                           static_cast<qsizetype>(language.nativeName.size())),
         QString::fromLatin1(language.code.data(), static_cast<qsizetype>(language.code.size())));
   }
-  unitsGroup_ = MakeGroupBox(config, "UnitsGroup", 14, 173, 200, 49);
-  unitsChoice_ = Place(new QComboBox(unitsGroup_), "UnitsChoice", 11, 16, 178, 21);
+  unitsGroup_ = MakeGroupBox(config, "UnitsGroup", 14, 173, 205, 49);
+  unitsChoice_ = Place(new QComboBox(unitsGroup_), "UnitsChoice", 11, 16, 183, 21);
   unitsChoice_->addItem({});  // metric
   unitsChoice_->addItem({});  // imperial
 }

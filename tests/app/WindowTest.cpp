@@ -25,6 +25,7 @@
 #include <QSlider>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,7 +41,9 @@
 #include "FetchFailureTip.h"
 #include "GroupTitleStyle.h"
 #include "HandlerGuard.h"
+#include "Languages.h"
 #include "MessageBoxPresenter.h"
+#include "ProgramTexts.h"
 #include "TelemetryServer.h"
 #include "UrlRecorder.h"
 #include "settings/SettingsFile.h"
@@ -232,17 +235,18 @@ TEST_F(WindowTest, ControlsSitWhereTheDesignPutsThem) {
   EXPECT_EQ(order, expectedOrder);
 }
 
-// Every caption whole inside its specified control, under the Linux style (Fusion) and
-// Qt's own "Windows" style, which indents group box titles as the Windows release's style
-// does where Windows draws no visual theme (Wine shows the same cut-off without the fix).
-TEST_F(WindowTest, CaptionsFitTheirSpecifiedControlsUnderTheLinuxAndWindowsStyles) {
-  for (const char* style : {"Fusion", "Windows"}) {
-    SCOPED_TRACE(style);
-    UseApplicationStyle(QString::fromLatin1(style));
-    Open();
-    Click("SpeedButton1");  // the settings panel too
-    for (const QGroupBox* box : form_->findChildren<QGroupBox*>()) {
-      if (!box->isVisibleTo(form_.get())) continue;
+// Every caption whole inside its specified control, in every language, under the Linux style
+// (Fusion) and Qt's own "Windows" style, which indents group box titles as the Windows
+// release's style does where Windows draws no visual theme (Wine shows the same cut-off
+// without the fix). Texts that show only later (Stop, the folded-out toggle, the status and
+// gradient words) are measured against their controls too.
+class CaptionFit {
+ public:
+  explicit CaptionFit(const QWidget* window) : window_(window) {}
+
+  void GroupTitles() const {
+    for (const QGroupBox* box : window_->findChildren<QGroupBox*>()) {
+      if (!box->isVisibleTo(window_)) continue;
       SCOPED_TRACE(box->objectName().toStdString());
       QStyleOptionGroupBox option;
       option.initFrom(box);
@@ -253,30 +257,106 @@ TEST_F(WindowTest, CaptionsFitTheirSpecifiedControlsUnderTheLinuxAndWindowsStyle
       const QRect title =
           box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
       const QSize text = box->fontMetrics().size(Qt::TextShowMnemonic, box->title());
-      EXPECT_GE(title.width(), text.width());
+      EXPECT_GE(title.width(), text.width()) << box->title().toStdString();
       EXPECT_GE(title.height(), text.height());
       EXPECT_TRUE(box->rect().contains(title)) << title.x() << "," << title.width();
     }
-    for (const QAbstractButton* button : form_->findChildren<QAbstractButton*>()) {
-      if (!button->isVisibleTo(form_.get()) || button->text().isEmpty()) continue;
+  }
+
+  void Buttons() const {
+    for (const QAbstractButton* button : window_->findChildren<QAbstractButton*>()) {
+      if (!button->isVisibleTo(window_) || button->text().isEmpty()) continue;
       SCOPED_TRACE(button->objectName().toStdString());
-      if (qobject_cast<const QPushButton*>(button) != nullptr) {
-        // A push button's size hint has a style minimum (80 in Fusion) above some specified
-        // widths; what matters is that the caption fits between the button's margins.
-        const int margins =
-            2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
-        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()) + margins,
-                  button->width());
-      } else {
-        EXPECT_LE(button->sizeHint().width(), button->width());
-      }
+      EXPECT_TRUE(ButtonFits(button, button->text())) << button->text().toStdString();
     }
-    for (const QLabel* label : form_->findChildren<QLabel*>()) {
-      if (!label->isVisibleTo(form_.get())) continue;
+  }
+
+  // A push button's size hint has a style minimum (80 in Fusion) above some specified
+  // widths; what matters is that the caption fits between the button's margins.
+  static bool ButtonFits(const QAbstractButton* button, const QString& text) {
+    if (qobject_cast<const QPushButton*>(button) != nullptr) {
+      const int margins =
+          2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+      return button->fontMetrics().horizontalAdvance(text) + margins <= button->width();
+    }
+    auto* probe = const_cast<QAbstractButton*>(button);
+    const QString shown = probe->text();
+    probe->setText(text);
+    const bool fits = probe->sizeHint().width() <= probe->width();
+    probe->setText(shown);
+    return fits;
+  }
+
+  void Labels() const {
+    for (const QLabel* label : window_->findChildren<QLabel*>()) {
+      if (!label->isVisibleTo(window_)) continue;
       SCOPED_TRACE(label->objectName().toStdString());
       EXPECT_LE(label->geometry().right(), label->parentWidget()->rect().right());
     }
-    form_.reset();
+  }
+
+  void Choices() const {
+    for (const QComboBox* choice : window_->findChildren<QComboBox*>()) {
+      if (!choice->isVisibleTo(window_)) continue;
+      SCOPED_TRACE(choice->objectName().toStdString());
+      for (int i = 0; i < choice->count(); ++i) {
+        QStyleOptionComboBox option;
+        option.initFrom(choice);
+        option.currentText = choice->itemText(i);
+        const QSize text(choice->fontMetrics().horizontalAdvance(choice->itemText(i)),
+                         choice->fontMetrics().height());
+        const QSize needed =
+            choice->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, choice);
+        EXPECT_LE(needed.width(), choice->width()) << choice->itemText(i).toStdString();
+      }
+    }
+  }
+
+  // A text shown later in a label: it must end before the next control on its row.
+  static void WithinWidth(const QWidget* control, const QString& text, int width) {
+    EXPECT_LE(control->fontMetrics().horizontalAdvance(text), width) << text.toStdString();
+  }
+
+ private:
+  const QWidget* window_;
+};
+
+TEST_F(WindowTest, CaptionsFitTheirSpecifiedControlsInEveryLanguageUnderBothStyles) {
+  for (const char* style : {"Fusion", "Windows"}) {
+    UseApplicationStyle(QString::fromLatin1(style));
+    for (const Language& language : ProgramLanguages()) {
+      const std::string code(language.code);
+      SCOPED_TRACE(std::string(style) + " " + code);
+      WriteSettings("[Option]\nLanguage=" + code + "\n");
+      Open();
+      const CaptionFit fit(form_.get());
+      fit.GroupTitles();
+      fit.Buttons();
+      fit.Labels();
+      const auto* toggle = Find<QAbstractButton>("SpeedButton1");
+      EXPECT_TRUE(CaptionFit::ButtonFits(toggle, DashboardWindow::tr("▼Settings")));
+      EXPECT_TRUE(
+          CaptionFit::ButtonFits(Find<QAbstractButton>("Button1"), DashboardWindow::tr("Stop")));
+      // The Road label ends before the gear's label; the status texts stay in their panel.
+      const QWidget* road = Find("Road");
+      for (const auto gradient :
+           {cues::Gradient::Downhill, cues::Gradient::Uphill, cues::Gradient::Flat}) {
+        CaptionFit::WithinWidth(road, ProgramTexts::GradientWord(gradient),
+                                Find("Gear")->x() - road->x());
+      }
+      const auto* panel = Find<QLabel>("StatusPanel0");
+      for (const char* status : {"Server Connected", "Server not found"}) {
+        CaptionFit::WithinWidth(panel, ProgramTexts::ConnectionStatus(status),
+                                panel->contentsRect().width());
+      }
+      Click("SpeedButton1");  // the settings panel too, and the imperial caption
+      Find<QComboBox>("UnitsChoice")->setCurrentIndex(1);
+      fit.GroupTitles();
+      fit.Buttons();
+      fit.Labels();
+      fit.Choices();
+      form_.reset();
+    }
   }
   UseApplicationStyle();
 }
@@ -801,7 +881,7 @@ TEST_F(WindowTest, ALanguageChosenInThePanelChangesEveryTextAtOnceAndIsSaved) {
   EXPECT_EQ(choice->itemText(0), "自動");
   choice->setCurrentIndex(choice->findData(QStringLiteral("en")));
   EXPECT_EQ(Caption(Find("Button1")), "Start");
-  EXPECT_EQ(Caption(Find("SpeedButton1")), "▼Settings");
+  EXPECT_EQ(Caption(Find("SpeedButton1")), "▼Options");
   EXPECT_EQ(Caption(Find("GroupBox1")), "Speed (km/h)");
   EXPECT_EQ(Text("Road"), "Up");
   EXPECT_EQ(choice->itemText(0), "Automatic");
