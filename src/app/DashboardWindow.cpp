@@ -228,10 +228,12 @@ void DashboardWindow::SetImperialUnits(bool imperial) {
   if (imperial == imperialUnits_) return;
   imperialUnits_ = imperial;
   RetranslateUi();  // the speed group's caption names the unit
+  // Only texts made from a measure change; the others (" - ", the design's texts before the
+  // first cycle) stay as they are.
   using telemetry::Readout;
   for (const Readout readout :
        {Readout::Speed, Readout::CruiseSpeed, Readout::Limit, Readout::Odometer, Readout::Fuel}) {
-    Display(readout);
+    if (Shown(readout).metric) Display(readout);
   }
 }
 

@@ -813,6 +813,8 @@ TEST_F(WindowTest, ImperialShowsMilesAndGallonsAndSwitchesBackAtOnce) {
   server_.Serve(200, kWorkedExample);
   OpenPolling("Units=imperial\n");
   EXPECT_EQ(Find<QGroupBox>("GroupBox1")->title(), "スピード（mph）");
+  EXPECT_EQ(Text("Speed"), " - ");  // the texts before the first cycle stay
+  EXPECT_EQ(Text("CCSpeed"), " - ");
   Click("Button1");
   ASSERT_TRUE(WaitFor([&] { return Text("Limit") == " 56"; }));  // 90 km/h
   EXPECT_EQ(Text("Speed"), " 54");
@@ -892,6 +894,20 @@ TEST_F(WindowTest, ALanguageChosenInThePanelChangesEveryTextAtOnceAndIsSaved) {
   form_.reset();
   Open();
   EXPECT_EQ(Caption(Find("Button1")), "Start");
+}
+
+// A language this program does not have (a newer version's, a typo) counts as automatic, and
+// so does a units word it does not know; neither is written back at shutdown.
+TEST_F(WindowTest, UnknownLanguageAndUnitsReadAsAutomaticAndMetric) {
+  WriteSettings("[Option]\nLanguage=xx\nUnits=furlongs\n");
+  Open();
+  EXPECT_EQ(Find<QComboBox>("LanguageChoice")->currentIndex(), 0);
+  EXPECT_EQ(Find<QComboBox>("UnitsChoice")->currentIndex(), 0);
+  EXPECT_EQ(Caption(Find("Button1")), "開始");  // the system's language, Japanese here
+  form_->ShutDown();
+  const std::string saved = ReadSettings();
+  EXPECT_EQ(saved.find("Language"), std::string::npos) << saved;
+  EXPECT_EQ(saved.find("Units"), std::string::npos) << saved;
 }
 
 }  // namespace
