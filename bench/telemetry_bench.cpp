@@ -41,7 +41,7 @@ class NoCueSteps : public CueSteps {
  public:
   void UpdateGradient(int speedValue) override { benchmark::DoNotOptimize(speedValue); }
   void CheckLimitChange(int limitValue) override { benchmark::DoNotOptimize(limitValue); }
-  void CheckOverSpeed() override {}
+  void CheckOverSpeed(int, int) override {}
 };
 
 // One server for the whole run, keeping each connection open as the real server does.

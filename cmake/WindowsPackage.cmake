@@ -2,7 +2,8 @@
 # tree (so the program and the tests run there under Wine) and installed with it; CPack makes
 # the portable zip and the NSIS installer from the same install tree:
 #   Dashwatch.exe, dashwatch-probe.exe, *.dll, platforms\qwindows.dll,
-#   styles\qwindowsvistastyle.dll, data\se1.wav ... se3.wav, README.txt
+#   styles\qwindowsvistastyle.dll, translations\qtbase_*.qm, data\se1.wav ... se3.wav,
+#   README.txt
 # Shared Qt DLLs rather than a static Qt: the licence (LGPL) lets a user replace them.
 set(deps ${DASHWATCH_WIN_DEPS})
 if(NOT deps)
@@ -25,6 +26,17 @@ list(APPEND runtime_dlls
   ${deps}/prefix/bin/SDL2.dll ${deps}/prefix/bin/SDL2_mixer.dll ${deps}/prefix/bin/libcurl.dll)
 set(platform_plugin ${deps}/qt-win64/plugins/platforms/qwindows.dll)
 set(style_plugin ${deps}/qt-win64/plugins/styles/qwindowsvistastyle.dll)
+# Qt's own texts (buttons, context menus) in the program's languages. The catalogues are the
+# same on every platform; the Windows Qt is built from Debian's qtbase, which has none, so
+# they come from Debian's qt6-translations-l10n of the same Qt version.
+set(qt_catalogues "")
+foreach(language ja de fr es pt_BR pl ru)
+  set(catalogue /usr/share/qt6/translations/qtbase_${language}.qm)
+  if(NOT EXISTS ${catalogue})
+    message(FATAL_ERROR "${catalogue} missing: install qt6-translations-l10n")
+  endif()
+  list(APPEND qt_catalogues ${catalogue})
+endforeach()
 
 # The icon of Dashwatch.exe and of the installer, made of the committed PNG exports.
 set(icon_sizes 16 24 32 48 64 256)
@@ -54,12 +66,15 @@ add_custom_target(dashwatch-windows-runtime ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory ${bin}/platforms ${bin}/styles
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${platform_plugin} ${bin}/platforms
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${style_plugin} ${bin}/styles
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${bin}/translations
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${qt_catalogues} ${bin}/translations
   COMMENT "Copying the Windows DLLs beside the programs")
 
 install(TARGETS Dashwatch dashwatch-probe RUNTIME DESTINATION .)
 install(FILES ${runtime_dlls} DESTINATION .)
 install(FILES ${platform_plugin} DESTINATION platforms)
 install(FILES ${style_plugin} DESTINATION styles)
+install(FILES ${qt_catalogues} DESTINATION translations)
 install(FILES ${PROJECT_SOURCE_DIR}/data/se1.wav ${PROJECT_SOURCE_DIR}/data/se2.wav
               ${PROJECT_SOURCE_DIR}/data/se3.wav DESTINATION data)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/windows/README.txt DESTINATION .)

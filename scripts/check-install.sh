@@ -74,7 +74,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@]+@[^\>]+\>$ ]] || fail "Maintainer is '$(field Maintainer)'"
 depends=$(field Depends)
 # Found by dpkg-shlibdeps (the libraries it links) and named by hand (what it loads or uses).
-for needed in libqt6widgets6 libsdl2-mixer-2.0-0 libcurl4 libsimdjson14 qt6-qpa-plugins \
+for needed in libqt6widgets6 libsdl2-mixer-2.0-0 libcurl4 libsimdjson14 qt6-qpa-plugins qt6-translations-l10n \
   fonts-ipafont-gothic fonts-dejavu-core; do
   [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
 done

@@ -13,6 +13,7 @@ packages=(
   fonts-ipafont-gothic fonts-dejavu-core
   xvfb xauth x11-apps x11-utils xdotool imagemagick locales
   qt6-svg-dev desktop-file-utils appstream dpkg-dev passwd libspeechd-dev
+  qt6-l10n-tools qt6-translations-l10n
 )
 if [ "${1:-}" = --fuzz ]; then
   packages+=(clang libclang-rt-14-dev)

@@ -1,11 +1,15 @@
 #include "DashboardWindow.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSlider>
 #include <QStatusBar>
@@ -16,20 +20,18 @@
 #include "CueBufferAllocationFailed.h"
 #include "FetchFailureTip.h"
 #include "HandlerGuard.h"
+#include "Languages.h"
+#include "ProgramTexts.h"
 #include "WindowPlacement.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsValues.h"
 #include "sound/FileAccess.h"
+#include "telemetry/ImperialReadouts.h"
 #include "telemetry/PollCycle.h"
 
 namespace dashwatch::app {
 
 namespace {
-
-const QString kStoppedCaption = QStringLiteral("Dashwatch");
-const QString kPollingCaption = QStringLiteral("Dashwatch - Active");
-const QString kMemoryMessage =
-    QStringLiteral("メモリ確保に失敗しました。本ツールは起動できません。");
 
 // Labels size themselves to their text, as the design's labels do.
 void SetLabelText(QLabel* label, const QString& text) {
@@ -50,14 +52,16 @@ std::string AlarmSoundPath() {
 
 DashboardWindow::DashboardWindow(const std::filesystem::path& settingsDirectory)
     : settingsPath_(settings::SettingsFilePath(settingsDirectory)) {
+  // The system's language until the settings say otherwise, so that their own errors are
+  // already in it.
+  translations_.Use(ChooseLanguage(QLocale::system().uiLanguages(), {}));
   BuildControls();
   SetOuterSize({kOuterWidth, kFoldedInHeight});
-  settingsToggle_->setText(QStringLiteral("▲設定"));
   pollLoop_ = new PollLoop(*this, this);
   ConnectHandlers();
   LoadSettings();
   if (!cuePlayer_.AllocateCueBuffer(cueBufferSize_)) {
-    messages_.ShowError(kMemoryMessage.toStdString());
+    messages_.ShowError(tr("Memory allocation failed. This tool cannot start.").toStdString());
     throw CueBufferAllocationFailed();
   }
   alarmSound_.Open(reinterpret_cast<void*>(winId()));
@@ -80,6 +84,9 @@ void DashboardWindow::ConnectHandlers() {
   ConnectGuarded(volumeSlider_, &QSlider::valueChanged, &DashboardWindow::OnVolumeChanged);
   ConnectGuarded(makerLink_, &QLabel::linkActivated, &DashboardWindow::OnMakerLinkClicked);
   ConnectGuarded(soundTestButton_, &QPushButton::clicked, &DashboardWindow::OnSoundTestClicked);
+  ConnectGuarded(languageChoice_, &QComboBox::currentIndexChanged,
+                 &DashboardWindow::OnLanguageChosen);
+  ConnectGuarded(unitsChoice_, &QComboBox::currentIndexChanged, &DashboardWindow::OnUnitsChosen);
 }
 
 void DashboardWindow::OnSettingsToggleClicked() {
@@ -93,23 +100,28 @@ void DashboardWindow::OnSettingsToggleClicked() {
 
 void DashboardWindow::OnStartStopClicked() {
   if (PollingTag() == 0) {
-    setWindowTitle(kPollingCaption);
-    startStopButton_->setText(QStringLiteral("停止"));
     SetPollingTag(1);
+    setWindowTitle(tr("Dashwatch - Active"));
+    startStopButton_->setText(tr("Stop"));
     settingsToggle_->setEnabled(false);
     FoldIn();
     pollLoop_->Start();
     return;
   }
   pollLoop_->Stop();
-  setWindowTitle(kStoppedCaption);
-  startStopButton_->setText(QStringLiteral("開始"));
   SetPollingTag(0);
+  setWindowTitle(tr("Dashwatch"));
+  startStopButton_->setText(tr("Start"));
   settingsToggle_->setEnabled(true);
   for (int panel = 0; panel <= 3; ++panel) {
     statusPanels_[panel]->setText({});
   }
   statusPanels_[0]->setToolTip({});
+  for (const auto emptied : {telemetry::Readout::ConnectionStatus, telemetry::Readout::Fuel,
+                             telemetry::Readout::Odometer}) {
+    Shown(emptied) = {};
+  }
+  fetchFailure_.clear();
 }
 
 void DashboardWindow::OnVolumeChanged() {
@@ -124,6 +136,18 @@ void DashboardWindow::OnSoundTestClicked() {
   cuePlayer_.PlayTestCue(volumeSlider_->value());
 }
 
+void DashboardWindow::OnLanguageChosen() {
+  // Installing the translations posts every window a LanguageChange, which retranslates
+  // it; this window's texts change before the next event already.
+  translations_.Use(
+      ChooseLanguage(QLocale::system().uiLanguages(), languageChoice_->currentData().toString()));
+  RetranslateUi();
+}
+
+void DashboardWindow::OnUnitsChosen() {
+  SetImperialUnits(unitsChoice_->currentIndex() == 1);
+}
+
 std::string DashboardWindow::TelemetryUrl() {
   return telemetry::BuildTelemetryUrl(addressEdit_->text().toStdString(),
                                       portEdit_->text().toStdString());
@@ -132,6 +156,8 @@ std::string DashboardWindow::TelemetryUrl() {
 void DashboardWindow::ShowFetched(const std::string& body, const std::string& failure,
                                   const std::string& url) {
   // Why the server was not found, on the panel that says so; nothing while connected.
+  fetchFailure_ = body.empty() ? failure : std::string();
+  fetchUrl_ = url;
   statusPanels_[0]->setToolTip(body.empty() ? FetchFailureTip(failure, url) : QString());
   telemetry::ShowFetchedBody(body, *this, placement_, *this);
 }
@@ -160,6 +186,11 @@ void DashboardWindow::LoadSettings() {
   volumeSlider_->setValue(values.SEVolume);  // clamped to 0..100 by the slider
   overSpeedAlarmCheck_->setChecked(values.SpeedOver);
   cueBufferSize_ = values.SEBufferSize;
+  // An unknown language counts as automatic, and is not written back at shutdown.
+  languageChoice_->setCurrentIndex(
+      std::max(0, languageChoice_->findData(KnownLanguageOrAutomatic(FromUtf8(values.Language)))));
+  OnLanguageChosen();
+  unitsChoice_->setCurrentIndex(values.ImperialUnits ? 1 : 0);
 }
 
 void DashboardWindow::SaveSettings() {
@@ -173,42 +204,77 @@ void DashboardWindow::SaveSettings() {
   values.SEVolume = volumeSlider_->value();
   values.SEBufferSize = cueBufferSize_;
   values.SpeedOver = overSpeedAlarmCheck_->isChecked();
+  values.Language = languageChoice_->currentData().toString().toStdString();
+  values.ImperialUnits = imperialUnits_;
   settings::SaveSettingsFile(settingsPath_, values);
 }
 
 void DashboardWindow::Show(telemetry::Readout readout, const std::string& text) {
-  const QString shown = FromUtf8(text);
+  Shown(readout) = {text, std::nullopt};
+  Display(readout);
+}
+
+void DashboardWindow::ShowMeasured(telemetry::Readout readout, const std::string& text,
+                                   const telemetry::MetricMeasure& metric) {
+  Shown(readout) = {text, metric};
+  Display(readout);
+}
+
+DashboardWindow::ShownReadout& DashboardWindow::Shown(telemetry::Readout readout) {
+  return shownReadouts_[static_cast<std::size_t>(readout)];
+}
+
+void DashboardWindow::SetImperialUnits(bool imperial) {
+  if (imperial == imperialUnits_) return;
+  imperialUnits_ = imperial;
+  RetranslateUi();  // the speed group's caption names the unit
+  // Only texts made from a measure change; the others (" - ", the design's texts before the
+  // first cycle) stay as they are.
+  using telemetry::Readout;
+  for (const Readout readout :
+       {Readout::Speed, Readout::CruiseSpeed, Readout::Limit, Readout::Odometer, Readout::Fuel}) {
+    if (Shown(readout).metric) Display(readout);
+  }
+}
+
+void DashboardWindow::Display(telemetry::Readout readout) {
+  const ShownReadout& shown = Shown(readout);
+  const std::string& text = imperialUnits_ && shown.metric
+                                ? telemetry::ImperialText(readout, shown.text, *shown.metric)
+                                : shown.text;
+  const QString shownText = FromUtf8(text);
   switch (readout) {
     case telemetry::Readout::ConnectionStatus:
-      statusPanels_[0]->setText(shown);
+      statusPanels_[0]->setText(ProgramTexts::ConnectionStatus(text));
       return;
     case telemetry::Readout::Fuel:
-      statusPanels_[1]->setText(shown);
+      statusPanels_[1]->setText(shownText);
       return;
     case telemetry::Readout::Odometer:
-      statusPanels_[2]->setText(shown);
+      statusPanels_[2]->setText(shownText);
       return;
     case telemetry::Readout::Speed:
-      SetLabelText(speedLabel_, shown);
+      SetLabelText(speedLabel_, shownText);
       return;
     case telemetry::Readout::CruiseSpeed:
-      SetLabelText(cruiseSpeedLabel_, shown);
+      SetLabelText(cruiseSpeedLabel_, shownText);
       return;
     case telemetry::Readout::Gear:
-      SetLabelText(gearLabel_, shown);
+      SetLabelText(gearLabel_, shownText);
       return;
     case telemetry::Readout::EngineRpm:
-      SetLabelText(rpmLabel_, shown);
+      SetLabelText(rpmLabel_, shownText);
       return;
     case telemetry::Readout::Limit:
-      SetLabelText(limitLabel_, shown);
+      SetLabelText(limitLabel_, shownText);
       return;
   }
 }
 
 void DashboardWindow::UpdateGradient(int speedValue) {
   if (const auto word = gradient_.UpdateGradient(speedValue, placement_.PlacementY)) {
-    SetLabelText(gradientLabel_, FromUtf8(*word));
+    shownGradient_ = *word;
+    SetLabelText(gradientLabel_, ProgramTexts::GradientWord(*word));
   }
 }
 
@@ -216,10 +282,9 @@ void DashboardWindow::CheckLimitChange(int limitValue) {
   limitCue_.CheckLimitChange(limitValue, *this);
 }
 
-void DashboardWindow::CheckOverSpeed() {
+void DashboardWindow::CheckOverSpeed(int speedValue, int limitValue) {
   overSpeed_.CheckOverSpeed(
-      speedLabel_->text().toStdString(), limitLabel_->text().toStdString(),
-      [this] { return overSpeedAlarmCheck_->isChecked(); }, alarmChannel_);
+      speedValue, limitValue, [this] { return overSpeedAlarmCheck_->isChecked(); }, alarmChannel_);
 }
 
 void DashboardWindow::PlayCue(int kind) {
@@ -237,13 +302,13 @@ void DashboardWindow::SetPollingTag(int tag) {
 void DashboardWindow::FoldIn() {
   SetOuterSize({kOuterWidth, kFoldedInHeight});
   settingsPanel_->hide();
-  settingsToggle_->setText(QStringLiteral("▲設定"));
+  settingsToggle_->setText(tr("▲Settings"));
 }
 
 void DashboardWindow::FoldOut() {
   SetOuterSize({kOuterWidth, kFoldedOutHeight});
   settingsPanel_->show();
-  settingsToggle_->setText(QStringLiteral("▼設定"));
+  settingsToggle_->setText(tr("▼Settings"));
 }
 
 int DashboardWindow::OuterHeight() const {
@@ -280,6 +345,9 @@ bool DashboardWindow::event(QEvent* event) {
     case QEvent::Move:
     case QEvent::WindowStateChange:
       FitClientToOuterSize();
+      break;
+    case QEvent::LanguageChange:
+      RetranslateUi();
       break;
     default:
       break;

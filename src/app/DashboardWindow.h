@@ -3,8 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include <QCoreApplication>
 #include <QSize>
 #include <QWidget>
 
@@ -12,6 +14,7 @@
 #include "PollLoop.h"
 #include "ProgramFolders.h"
 #include "QtMessageBoxes.h"
+#include "Translations.h"
 #include "cues/CueSink.h"
 #include "cues/GradientIndicator.h"
 #include "cues/LimitChangeCue.h"
@@ -24,6 +27,7 @@
 #include "telemetry/ReadoutSink.h"
 
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -43,6 +47,8 @@ class DashboardWindow final : public QWidget,
                               public telemetry::CueSteps,
                               public cues::CueSink,
                               public PollLoop::Cycle {
+  Q_DECLARE_TR_FUNCTIONS(DashboardWindow)
+
  public:
   static constexpr int kOuterWidth = 498;
   static constexpr int kFoldedInHeight = 184;
@@ -63,7 +69,14 @@ class DashboardWindow final : public QWidget,
   // Runs once; a second call does nothing.
   void ShutDown();
 
+  // Miles per hour, miles and US gallons instead of km/h, km and litres; the readouts on show
+  // change at once. The driving cues go on judging the km/h values.
+  void SetImperialUnits(bool imperial);
+
   const sound::CuePlayer& Cues() const { return cuePlayer_; }
+  const cues::OverSpeedAlarm& OverSpeed() const { return overSpeed_; }
+  const cues::LimitChangeCue& LimitCue() const { return limitCue_; }
+  const cues::GradientIndicator& Gradient() const { return gradient_; }
   const PollLoop& Polls() const { return *pollLoop_; }
   std::int32_t CueBufferSize() const { return cueBufferSize_; }
 
@@ -75,9 +88,12 @@ class DashboardWindow final : public QWidget,
   void BuildControls();
   void BuildReadouts();
   void BuildConfig();
+  void BuildLanguageAndUnits(QWidget* config);
   void BuildAboutBox(QWidget* config);
   void BuildStatusBar();
   void SetTabOrder();
+  // Sets every text of the window in the current language; again at each language change.
+  void RetranslateUi();
   void AutoSizeLabels();
   void ConnectHandlers();
   template <typename Signal, typename Sender>
@@ -89,16 +105,25 @@ class DashboardWindow final : public QWidget,
   void OnVolumeChanged();
   void OnMakerLinkClicked();
   void OnSoundTestClicked();
+  void OnLanguageChosen();
+  void OnUnitsChosen();
+
+  // Shows the readout in the units chosen, from what the readouts made.
+  void Display(telemetry::Readout readout);
+  struct ShownReadout;
+  ShownReadout& Shown(telemetry::Readout readout);
 
   void LoadSettings();
   void SaveSettings();
 
   // telemetry::ReadoutSink
   void Show(telemetry::Readout readout, const std::string& text) override;
+  void ShowMeasured(telemetry::Readout readout, const std::string& text,
+                    const telemetry::MetricMeasure& metric) override;
   // telemetry::CueSteps
   void UpdateGradient(int speedValue) override;
   void CheckLimitChange(int limitValue) override;
-  void CheckOverSpeed() override;
+  void CheckOverSpeed(int speedValue, int limitValue) override;
   // cues::CueSink
   void PlayCue(int kind) override;
   // PollLoop::Cycle
@@ -116,6 +141,7 @@ class DashboardWindow final : public QWidget,
   void DockStatusBar();
 
   std::filesystem::path settingsPath_;
+  Translations translations_;
   QtMessageBoxes messages_;
   sound::AudioOutput audioOutput_;
   sound::CuePlayer cuePlayer_{audioOutput_, messages_, ProgramSoundFiles()};
@@ -129,6 +155,16 @@ class DashboardWindow final : public QWidget,
   QSize outerSize_;
   bool shutDown_ = false;
   PollLoop* pollLoop_ = nullptr;  // owned by Qt's parent chain
+  // What the texts in the user's language were made from, to make them again in another.
+  struct ShownReadout {
+    std::string text;  // as the readouts made it, in metric units
+    std::optional<telemetry::MetricMeasure> metric;
+  };
+  std::array<ShownReadout, 8> shownReadouts_{};  // by telemetry::Readout
+  bool imperialUnits_ = false;
+  std::optional<cues::Gradient> shownGradient_;
+  std::string fetchFailure_;  // empty while the server answers
+  std::string fetchUrl_;
 
   // Controls, owned by Qt's parent chain; their object names are those of the window's
   // design, by which the layout tests find them.
@@ -151,6 +187,10 @@ class DashboardWindow final : public QWidget,
   QCheckBox* bouyomichanCheck_ = nullptr;
   QGroupBox* bouyomichanPortGroup_ = nullptr;
   QLineEdit* bouyomichanPortEdit_ = nullptr;
+  QGroupBox* languageGroup_ = nullptr;
+  QComboBox* languageChoice_ = nullptr;
+  QGroupBox* unitsGroup_ = nullptr;
+  QComboBox* unitsChoice_ = nullptr;
   QLabel* volumeCaption_ = nullptr;
   QLabel* volumePercentLabel_ = nullptr;
   QSlider* volumeSlider_ = nullptr;

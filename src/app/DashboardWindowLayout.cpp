@@ -2,6 +2,7 @@
 // in pixels within the parent's client area, never rescaled.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +17,9 @@
 #include "AppFonts.h"
 #include "AppIcon.h"
 #include "DashboardWindow.h"
+#include "FetchFailureTip.h"
+#include "Languages.h"
+#include "ProgramTexts.h"
 
 namespace dashwatch::app {
 
@@ -50,9 +54,9 @@ QLabel* MakeBigReadout(QWidget* parent, const char* name, int left, const QStrin
   return label;
 }
 
-QGroupBox* MakeGroupBox(QWidget* parent, const char* name, int left, int top, int width, int height,
-                        const QString& title) {
-  return Place(new QGroupBox(title, parent), name, left, top, width, height);
+QGroupBox* MakeGroupBox(QWidget* parent, const char* name, int left, int top, int width,
+                        int height) {
+  return Place(new QGroupBox(parent), name, left, top, width, height);
 }
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, int width) {
@@ -63,7 +67,6 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, int width) {
 
 void DashboardWindow::BuildControls() {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Dashwatch"));
   setWindowIcon(AppIcon());
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -77,13 +80,43 @@ void DashboardWindow::BuildControls() {
   setAttribute(Qt::WA_AlwaysShowToolTips);
 
   BuildReadouts();
-  startStopButton_ =
-      Place(new QPushButton(QStringLiteral("開始"), this), "Button1", 8, 108, 75, 22);
+  startStopButton_ = Place(new QPushButton(this), "Button1", 8, 108, 75, 22);
   startStopButton_->setProperty("Tag", 0);
   BuildConfig();
   BuildStatusBar();
 
   SetTabOrder();
+  RetranslateUi();
+}
+
+void DashboardWindow::RetranslateUi() {
+  setWindowTitle(PollingTag() == 0 ? tr("Dashwatch") : tr("Dashwatch - Active"));
+  startStopButton_->setText(PollingTag() == 0 ? tr("Start") : tr("Stop"));
+  settingsToggle_->setText(settingsPanel_->isHidden() ? tr("▲Settings") : tr("▼Settings"));
+  settingsToggle_->setToolTip(tr("Settings screen on/off"));
+  speedGroup_->setTitle(imperialUnits_ ? tr("Speed (mph)") : tr("Speed (km/h)"));
+  speedGroup_->setToolTip(tr("Truck speed / speed limit"));
+  cruiseGroup_->setTitle(tr("Cruise control set speed"));
+  settingsPanel_->setTitle(tr("Settings"));
+  addressGroup_->setTitle(tr("Telemetry server address"));
+  portGroup_->setTitle(tr("Telemetry server port"));
+  bouyomichanCheck_->setText(tr("Also use Bouyomi-chan (on this PC only)"));
+  bouyomichanPortGroup_->setTitle(tr("Bouyomi-chan port"));
+  volumeCaption_->setText(tr("Sound volume"));
+  soundTestButton_->setText(tr("Play test"));
+  overSpeedAlarmCheck_->setText(tr("Sound the over-speed alarm"));
+  overSpeedAlarmCheck_->setToolTip(tr("This sound's volume is fixed"));
+  versionCaption_->setText(tr("Version"));
+  languageGroup_->setTitle(tr("Language"));
+  languageChoice_->setItemText(0, tr("Automatic"));
+  unitsGroup_->setTitle(tr("Units"));
+  unitsChoice_->setItemText(0, tr("Metric (km/h, km, l)"));
+  unitsChoice_->setItemText(1, tr("Imperial (mph, mi, gal)"));
+  if (shownGradient_) gradientLabel_->setText(ProgramTexts::GradientWord(*shownGradient_));
+  Display(telemetry::Readout::ConnectionStatus);
+  if (!fetchFailure_.empty()) {
+    statusPanels_[0]->setToolTip(FetchFailureTip(fetchFailure_, fetchUrl_));
+  }
   AutoSizeLabels();
 }
 
@@ -104,7 +137,6 @@ void DashboardWindow::BuildReadouts() {
   settingsToggle_ = Place(new QToolButton(this), "SpeedButton1", 416, 108, 66, 22);
   settingsToggle_->setCheckable(true);
   settingsToggle_->setFocusPolicy(Qt::NoFocus);
-  settingsToggle_->setToolTip(QStringLiteral("設定画面のオン･オフ"));
 
   gradientLabel_ = MakeLabel(this, "Road", 100, 99, 10, 39, {});
   gradientLabel_->setFont(DesignFont(kTahoma, 32));
@@ -113,40 +145,33 @@ void DashboardWindow::BuildReadouts() {
   gearLabel_ = MakeLabel(this, "Gear", 216, 104, 9, 29, {});
   gearLabel_->setFont(DesignFont(kUiGothic, 29));
 
-  speedGroup_ = MakeGroupBox(this, "GroupBox1", 8, 8, 289, 90, QStringLiteral("スピード（km/h）"));
-  speedGroup_->setToolTip(QStringLiteral("トラックの速度 ／ 制限速度"));
+  speedGroup_ = MakeGroupBox(this, "GroupBox1", 8, 8, 289, 90);
   speedLabel_ = MakeBigReadout(speedGroup_, "Speed", 35, QStringLiteral(" - "), 99);
   speedSlashLabel_ = MakeBigReadout(speedGroup_, "Label4", 136, QStringLiteral("/"), 33);
   limitLabel_ = MakeBigReadout(speedGroup_, "Limit", 175, QStringLiteral(" - "), 99);
 
-  cruiseGroup_ = MakeGroupBox(this, "GroupBox3", 312, 8, 170, 90,
-                              QStringLiteral("クルーズコントロールの設定速度"));
+  cruiseGroup_ = MakeGroupBox(this, "GroupBox3", 312, 8, 170, 90);
   cruiseSpeedLabel_ = MakeBigReadout(cruiseGroup_, "CCSpeed", 35, QStringLiteral(" - "), 99);
 }
 
 void DashboardWindow::BuildConfig() {
-  settingsPanel_ = MakeGroupBox(this, "Config", 8, 144, 474, 329, QStringLiteral("各種設定"));
+  settingsPanel_ = MakeGroupBox(this, "Config", 8, 144, 474, 329);
   settingsPanel_->hide();
 
-  addressGroup_ = MakeGroupBox(settingsPanel_, "GroupBox5", 14, 16, 460, 49,
-                               QStringLiteral("テレメトリサーバーアドレス"));
+  addressGroup_ = MakeGroupBox(settingsPanel_, "GroupBox5", 14, 16, 460, 49);
   addressEdit_ = MakeEdit(addressGroup_, "TMSAddress", 438);
-  portGroup_ = MakeGroupBox(settingsPanel_, "GroupBox6", 14, 71, 156, 49,
-                            QStringLiteral("テレメトリサーバーポート番号"));
+  portGroup_ = MakeGroupBox(settingsPanel_, "GroupBox6", 14, 71, 156, 49);
   portEdit_ = MakeEdit(portGroup_, "TMSPort", 134);
 
   // Carried from the settings file back into it only; never shown.
-  bouyomichanCheck_ = Place(
-      new QCheckBox(QStringLiteral("棒読みちゃんも使う （当ソフトと同じPC内限定)"), settingsPanel_),
-      "Bouyomichan", 14, 126, 187, 41);
+  bouyomichanCheck_ = Place(new QCheckBox(settingsPanel_), "Bouyomichan", 14, 126, 187, 41);
   bouyomichanCheck_->hide();
-  bouyomichanPortGroup_ = MakeGroupBox(settingsPanel_, "GroupBox7", 14, 173, 156, 49,
-                                       QStringLiteral("棒読みちゃんポート番号"));
+  bouyomichanPortGroup_ = MakeGroupBox(settingsPanel_, "GroupBox7", 14, 173, 156, 49);
   bouyomichanPortGroup_->hide();
   bouyomichanPortEdit_ = MakeEdit(bouyomichanPortGroup_, "BYCPort", 134);
+  BuildLanguageAndUnits(settingsPanel_);
 
-  volumeCaption_ =
-      MakeLabel(settingsPanel_, "Label1", 14, 228, 91, 13, QStringLiteral("効果音のボリューム"));
+  volumeCaption_ = MakeLabel(settingsPanel_, "Label1", 14, 228, 91, 13, {});
   volumePercentLabel_ =
       MakeLabel(settingsPanel_, "VolumeLabel", 294, 231, 28, 13, QStringLiteral(" 50%"));
   volumePercentLabel_->setFont(DesignFont(kMsGothic, 13));
@@ -158,20 +183,33 @@ void DashboardWindow::BuildConfig() {
   volumeSlider_->setTickPosition(QSlider::TicksBelow);
   volumeSlider_->setValue(50);
 
-  soundTestButton_ = Place(new QPushButton(QStringLiteral("再生テスト"), settingsPanel_), "Button2",
-                           350, 250, 113, 25);
-  overSpeedAlarmCheck_ =
-      Place(new QCheckBox(QStringLiteral("速度超過の効果音を鳴らす"), settingsPanel_), "SpeedOver",
-            14, 292, 227, 17);
-  overSpeedAlarmCheck_->setToolTip(QStringLiteral("この効果音はボリューム固定です"));
+  soundTestButton_ = Place(new QPushButton(settingsPanel_), "Button2", 350, 250, 113, 25);
+  overSpeedAlarmCheck_ = Place(new QCheckBox(settingsPanel_), "SpeedOver", 14, 292, 227, 17);
   BuildAboutBox(settingsPanel_);
+}
+
+void DashboardWindow::BuildLanguageAndUnits(QWidget* config) {
+  // Where the original program kept its hidden reader controls, beside the About box.
+  languageGroup_ = MakeGroupBox(config, "LanguageGroup", 14, 126, 205, 49);
+  languageChoice_ = Place(new QComboBox(languageGroup_), "LanguageChoice", 11, 16, 183, 21);
+  languageChoice_->addItem({}, QString());  // automatic; its name follows the language
+  for (const Language& language : ProgramLanguages()) {
+    languageChoice_->addItem(
+        QString::fromUtf8(language.nativeName.data(),
+                          static_cast<qsizetype>(language.nativeName.size())),
+        QString::fromLatin1(language.code.data(), static_cast<qsizetype>(language.code.size())));
+  }
+  unitsGroup_ = MakeGroupBox(config, "UnitsGroup", 14, 173, 205, 49);
+  unitsChoice_ = Place(new QComboBox(unitsGroup_), "UnitsChoice", 11, 16, 183, 21);
+  unitsChoice_->addItem({});  // metric
+  unitsChoice_->addItem({});  // imperial
 }
 
 void DashboardWindow::BuildAboutBox(QWidget* config) {
   aboutPanel_ = Place(new QFrame(config), "Panel1", 223, 71, 240, 149);
   aboutPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   aboutPanel_->setFont(DesignFont(kTahoma, 21));
-  versionCaption_ = MakeLabel(aboutPanel_, "Label2", 40, 8, 69, 25, QStringLiteral("Version"));
+  versionCaption_ = MakeLabel(aboutPanel_, "Label2", 40, 8, 69, 25, {});
   versionLabel_ =
       MakeLabel(aboutPanel_, "Version", 136, 8, 54, 25, QStringLiteral(DASHWATCH_VERSION_TEXT));
   copyrightLabel_ =
@@ -180,9 +218,10 @@ void DashboardWindow::BuildAboutBox(QWidget* config) {
   copyrightLabel_->setWordWrap(true);
 
   const AboutLink link = ProgramAboutLink();
-  makerLink_ = MakeLabel(aboutPanel_, "LinkLabel1", 60, 114, 107, 19,
-                         QStringLiteral("<a href=\"%1\">%2</a>")
-                             .arg(link.target.toString().toHtmlEscaped(), link.text.toHtmlEscaped()));
+  makerLink_ =
+      MakeLabel(aboutPanel_, "LinkLabel1", 60, 114, 107, 19,
+                QStringLiteral("<a href=\"%1\">%2</a>")
+                    .arg(link.target.toString().toHtmlEscaped(), link.text.toHtmlEscaped()));
   makerLink_->setTextFormat(Qt::RichText);
   makerLink_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
   makerLink_->setOpenExternalLinks(false);
@@ -222,9 +261,10 @@ void DashboardWindow::SetTabOrder() {
   // cruise group; within the panel the address, the port, the reader switch and its port,
   // the volume, the About box, the sound test, the alarm switch. Only the focusable controls
   // inside them take part.
-  const std::array<QWidget*, 9> chain = {
-      startStopButton_, addressEdit_, portEdit_,        bouyomichanCheck_,   bouyomichanPortEdit_,
-      volumeSlider_,    makerLink_,   soundTestButton_, overSpeedAlarmCheck_};
+  const std::array<QWidget*, 11> chain = {startStopButton_,  addressEdit_,         portEdit_,
+                                          bouyomichanCheck_, bouyomichanPortEdit_, languageChoice_,
+                                          unitsChoice_,      volumeSlider_,        makerLink_,
+                                          soundTestButton_,  overSpeedAlarmCheck_};
   for (std::size_t i = 1; i < chain.size(); ++i) {
     setTabOrder(chain[i - 1], chain[i]);
   }

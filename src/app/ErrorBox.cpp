@@ -6,6 +6,8 @@
 #include <QFileInfo>
 
 #include "MessageBoxPresenter.h"
+#include "ProgramTexts.h"
+#include "telemetry/ConversionError.h"
 
 namespace dashwatch::app {
 
@@ -15,14 +17,16 @@ namespace {
 // would freeze the window for many seconds and be wider than any screen.
 constexpr qsizetype kMaxBoxText = 1000;
 
-std::string InnermostMessage(std::exception_ptr error) {
-  std::string message;
+QString InnermostMessage(std::exception_ptr error) {
+  QString message;
   while (error) {
     try {
       std::rethrow_exception(error);
     } catch (const std::exception& e) {
       if (*e.what() != '\0') {
-        message = e.what();
+        const auto* conversion = dynamic_cast<const telemetry::ConversionError*>(&e);
+        message = conversion != nullptr ? ProgramTexts::ConversionMessage(*conversion)
+                                        : QString::fromStdString(e.what());
       }
       // A nested_exception made outside a handler holds nothing; rethrowing it would end
       // the program, so the chain stops there.
@@ -38,7 +42,7 @@ std::string InnermostMessage(std::exception_ptr error) {
 }  // namespace
 
 QString ErrorBoxText(std::exception_ptr error) {
-  QString text = QString::fromStdString(InnermostMessage(std::move(error)));
+  QString text = InnermostMessage(std::move(error));
   if (!text.isEmpty() && text.back().unicode() > u'.') {
     text += u'.';
   }

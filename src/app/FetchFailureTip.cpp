@@ -1,9 +1,12 @@
 #include "FetchFailureTip.h"
 
+#include "ProgramTexts.h"
+
 namespace dashwatch::app {
 
 QString FetchFailureTip(const std::string& failure, const std::string& url) {
-  QString line = QString::fromStdString(failure + ": " + url);
+  QString line =
+      ProgramTexts::FetchFailure(failure) + QStringLiteral(": ") + QString::fromStdString(url);
   // The address is the user's text: a line break in it must not make a second line.
   for (QChar& character : line) {
     if (character.category() == QChar::Other_Control) character = u' ';

@@ -1,12 +1,13 @@
 #include "QtMessageBoxes.h"
 
 #include "MessageBoxPresenter.h"
+#include "ProgramTexts.h"
 
 namespace dashwatch::app {
 
 void QtMessageBoxes::ShowError(const std::string& text) {
   ShowMessageBox(
-      {QStringLiteral("エラー"), QString::fromStdString(text), QMessageBox::Critical, true});
+      {ProgramTexts::ErrorCaption(), ProgramTexts::OwnMessage(text), QMessageBox::Critical, true});
 }
 
 }  // namespace dashwatch::app

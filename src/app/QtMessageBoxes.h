@@ -6,7 +6,8 @@
 
 namespace dashwatch::app {
 
-// The program's own message boxes: caption "エラー", error icon, OK, always on top.
+// The program's own message boxes: caption "Error", error icon, OK, always on top; caption
+// and text in the user's language.
 class QtMessageBoxes final : public sound::MessageBoxes {
  public:
   void ShowError(const std::string& text) override;

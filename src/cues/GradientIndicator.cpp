@@ -26,8 +26,7 @@ float RoundHeight(float y) {
   return rounded;
 }
 
-std::optional<std::string_view> GradientIndicator::UpdateGradient(int speedValue,
-                                                                  float placementY) {
+std::optional<Gradient> GradientIndicator::UpdateGradient(int speedValue, float placementY) {
   if (speedValue <= kSpeedGate) {
     return std::nullopt;
   }
@@ -38,11 +37,11 @@ std::optional<std::string_view> GradientIndicator::UpdateGradient(int speedValue
   // Both heights stay floats; only the comparison is done in double precision.
   const double last = lastHeight_;
   const double height = rounded;
-  std::string_view word = kFlat;
+  Gradient word = Gradient::Flat;
   if (last - kHeightThreshold > height) {
-    word = kDownhill;
+    word = Gradient::Downhill;
   } else if (height > last + kHeightThreshold) {
-    word = kUphill;
+    word = Gradient::Uphill;
   }
   lastHeight_ = rounded;
   return word;

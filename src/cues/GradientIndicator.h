@@ -1,9 +1,11 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 
 namespace dashwatch::cues {
+
+// What the Road label says of the road.
+enum class Gradient { Downhill, Uphill, Flat };
 
 // Judges downhill, uphill or flat from the truck's height between judgements.
 class GradientIndicator {
@@ -13,15 +15,10 @@ class GradientIndicator {
   // Height change, in the units of the placement, that still counts as flat. A double on
   // purpose: the heights are floats, and comparing in single precision decides otherwise.
   static constexpr double kHeightThreshold = 0.08;
-  // The words for the Road label, UTF-8.
-  static constexpr std::string_view kDownhill = "下り坂";
-  static constexpr std::string_view kUphill = "上り坂";
-  static constexpr std::string_view kFlat = "平坦";
-
-  // Gives the word for the Road label, or nothing when the speed is at the gate or below
-  // (then the label and the stored height stay as they are). A height that is infinite or
-  // not a number is no judgement either, and leaves the stored height alone.
-  std::optional<std::string_view> UpdateGradient(int speedValue, float placementY);
+  // Gives the judgement that the Road label shows as a word, or nothing when the speed is at the
+  // gate or below (then the label and the stored height stay as they are). A height that is
+  // infinite or not a number is no judgement either, and leaves the stored height alone.
+  std::optional<Gradient> UpdateGradient(int speedValue, float placementY);
   float LastHeight() const { return lastHeight_; }
 
  private:

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
-#include <string_view>
 
 #include "AlarmChannel.h"
 
@@ -17,11 +17,10 @@ class OverSpeedAlarm {
   // Over speed means more than this many km/h above the limit.
   static constexpr int kToleranceKmh = 2;
 
-  // speedText and limitText are the Speed and Limit texts as this cycle left them;
+  // speedValue and limitValue are this cycle's speed and limit in whole km/h as the readouts
+  // made them, whatever unit the window shows (a limit of 0 is no limit shown);
   // speedOverChecked is asked afresh each time the step is about to call the alarm.
-  // A limit text that contains "---" or is not a decimal integer counts as no limit shown;
-  // a speed text that is not a decimal integer counts as not over speed.
-  void CheckOverSpeed(std::string_view speedText, std::string_view limitText,
+  void CheckOverSpeed(std::int32_t speedValue, std::int32_t limitValue,
                       const std::function<bool()>& speedOverChecked, AlarmChannel& alarm);
   bool OverSpeedLatched() const { return overSpeedLatched_; }
 

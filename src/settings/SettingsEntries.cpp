@@ -11,6 +11,17 @@ constexpr std::string_view kWindow = "Window";
 constexpr std::string_view kOption = "Option";
 
 constexpr std::int32_t kRevision = 1;
+constexpr std::string_view kImperial = "imperial";
+constexpr std::string_view kMetric = "metric";
+
+// The later keys are written only when not at their default, so that a file without them is
+// written back as the original program wrote it; a file that has one keeps it, set to the
+// value now chosen.
+void SetUnlessDefault(IniContent& content, std::string_view key, std::string_view value,
+                      bool isDefault) {
+  if (isDefault && !content.FindValue(kOption, key)) return;
+  content.SetValue(kOption, key, value);
+}
 
 }  // namespace
 
@@ -27,6 +38,8 @@ SettingsValues ReadSettingsValues(const IniContent& content) {
   values.SEVolume = ReadInteger(content, kOption, "SEVolume", defaults.SEVolume);
   values.SpeedOver = ReadBoolean(content, kOption, "SpeedOver", defaults.SpeedOver);
   values.SEBufferSize = ReadInteger(content, kOption, "SEBufferSize", defaults.SEBufferSize);
+  values.Language = ReadText(content, kOption, "Language", defaults.Language);
+  values.ImperialUnits = ReadText(content, kOption, "Units", std::string(kMetric)) == kImperial;
   return values;
 }
 
@@ -41,6 +54,9 @@ void SetSettingsEntries(IniContent& content, const SettingsValues& values) {
   WriteInteger(content, kOption, "SEVolume", values.SEVolume);
   WriteInteger(content, kOption, "SEBufferSize", values.SEBufferSize);
   WriteBoolean(content, kOption, "SpeedOver", values.SpeedOver);
+  SetUnlessDefault(content, "Language", values.Language, values.Language.empty());
+  SetUnlessDefault(content, "Units", values.ImperialUnits ? kImperial : kMetric,
+                   !values.ImperialUnits);
 }
 
 }  // namespace dashwatch::settings

@@ -10,7 +10,8 @@ namespace dashwatch::settings {
 // is brought into 0..100 by the window's track bar, not here.
 SettingsValues ReadSettingsValues(const IniContent& content);
 
-// Sets IniFile/Revision = 1 and the ten entries in the save order.
+// Sets IniFile/Revision = 1 and the ten entries in the save order, then Option/Language and
+// Option/Units where they are not the default (or the content holds them already).
 void SetSettingsEntries(IniContent& content, const SettingsValues& values);
 
 }  // namespace dashwatch::settings

@@ -1,5 +1,6 @@
 #include "SettingsMessages.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "QtPath.h"
@@ -12,6 +13,11 @@ QString DisplayPath(const std::filesystem::path& path) {
   return QDir::toNativeSeparators(ToQtPath(path));
 }
 
+// In the user's language, when the application has installed a translation.
+QString Translate(const char* text) {
+  return QCoreApplication::translate("SettingsMessages", text);
+}
+
 std::string AboutFile(const std::filesystem::path& path, const QString& pattern) {
   return pattern.arg(DisplayPath(path)).toStdString();
 }
@@ -19,35 +25,42 @@ std::string AboutFile(const std::filesystem::path& path, const QString& pattern)
 }  // namespace
 
 std::string ReadFailedMessage(const std::filesystem::path& path) {
-  return AboutFile(path, QStringLiteral(u"設定ファイル「%1」を読み込めません"));
+  return AboutFile(path, Translate(QT_TRANSLATE_NOOP("SettingsMessages",
+                                                     "Cannot read the settings file \"%1\"")));
 }
 
 std::string NotUtf8Message(const std::filesystem::path& path, std::size_t bytePosition) {
-  return QStringLiteral(
-             u"設定ファイル「%1」は UTF-8 として正しくないため読み込めません（%2 バイト目）")
+  return Translate(QT_TRANSLATE_NOOP(
+                       "SettingsMessages",
+                       "Cannot read the settings file \"%1\": it is not valid UTF-8 (byte %2)"))
       .arg(DisplayPath(path), QString::number(bytePosition))
       .toStdString();
 }
 
 std::string NotWritableMessage(const std::filesystem::path& path) {
-  return AboutFile(
-      path, QStringLiteral(u"設定ファイル「%1」に書き込めません（書き込みが禁止されています）"));
+  return AboutFile(path, Translate(QT_TRANSLATE_NOOP(
+                             "SettingsMessages",
+                             "Cannot write the settings file \"%1\" (writing is not allowed)")));
 }
 
 std::string CannotCreateMessage(const std::filesystem::path& path) {
   return AboutFile(
-      path,
-      QStringLiteral(u"設定ファイル「%1」に書き込めません（フォルダーにファイルを作れません）"));
+      path, Translate(QT_TRANSLATE_NOOP("SettingsMessages",
+                                        "Cannot write the settings file \"%1\" (no file can be "
+                                        "created in its folder)")));
 }
 
 std::string WriteFailedMessage(const std::filesystem::path& path) {
-  return AboutFile(path, QStringLiteral(u"設定ファイル「%1」に書き込めません（書き込みに失敗"
-                                        u"しました。元のファイルは変更されていません）"));
+  return AboutFile(
+      path, Translate(QT_TRANSLATE_NOOP("SettingsMessages",
+                                        "Cannot write the settings file \"%1\" (the write failed; "
+                                        "the previous file is unchanged)")));
 }
 
 std::string WriteBrokenMessage(const std::filesystem::path& path) {
-  return AboutFile(
-      path, QStringLiteral(u"設定ファイル「%1」に書き込めません（書き込みの途中で失敗しました）"));
+  return AboutFile(path, Translate(QT_TRANSLATE_NOOP(
+                             "SettingsMessages",
+                             "Cannot write the settings file \"%1\" (the write failed part-way)")));
 }
 
 }  // namespace dashwatch::settings

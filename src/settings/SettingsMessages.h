@@ -6,8 +6,9 @@
 
 namespace dashwatch::settings {
 
-// The Japanese error messages of the settings file, each naming the file. They end without
-// "。": the application's error box appends "." to a message ending in such a character.
+// The error messages of the settings file, each naming the file, in the user's language
+// (English source texts, translated as "SettingsMessages"). They end without a full stop:
+// the application's error box appends "." to a message ending in a letter.
 
 // The file exists but cannot be opened or read.
 std::string ReadFailedMessage(const std::filesystem::path& path);

@@ -8,7 +8,8 @@ namespace dashwatch::settings {
 // The address used when the file names none: the telemetry server on this machine.
 inline constexpr const char* kDefaultServerAddress = "http://localhost";
 
-// The ten values the settings file keeps, with their defaults.
+// The values the settings file keeps, with their defaults: the ten of the original program,
+// then the language and the units, which the file holds only when they are not the default.
 struct SettingsValues {
   std::int32_t Left = 0;
   std::int32_t Top = 0;
@@ -19,6 +20,11 @@ struct SettingsValues {
   std::int32_t SEVolume = 100;
   bool SpeedOver = true;
   std::int32_t SEBufferSize = 1024000;
+  // A language code ("de", "pt_BR") as the file has it; empty for the system's language. The
+  // window decides which codes it knows; any other counts as empty.
+  std::string Language;
+  // Miles per hour, miles and US gallons ("Units=imperial"); otherwise km/h, km and litres.
+  bool ImperialUnits = false;
 
   bool operator==(const SettingsValues&) const = default;
 };

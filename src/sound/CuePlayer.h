@@ -15,11 +15,11 @@ namespace dashwatch::sound {
 // buffer that lives for the run and scaled by the cue volume.
 class CuePlayer {
  public:
-  // Shown when a cue's sample data, or the cue file itself, does not fit in CueBuffer.
+  // Shown (in the user's language, by the window) when a cue's sample data, or the cue file itself,
+  // does not fit in CueBuffer.
   static constexpr std::string_view kSizeMessage =
-      "SEデータのサイズオーバーです。\n"
-      "本ソフトを終了させてからテキストエディタで\n"
-      "Dashwatch.iniのバッファサイズを増やして下さい。";
+      "The sound data is too large.\nQuit this program, then increase the buffer size\nin "
+      "Dashwatch.ini with a text editor.";
 
   CuePlayer(AudioOutput& output, MessageBoxes& messages, SoundFiles files = {});
   ~CuePlayer();

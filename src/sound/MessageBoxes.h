@@ -4,7 +4,8 @@
 
 namespace dashwatch::sound {
 
-// The program's own modal message box: caption "エラー", error icon, OK, always on top.
+// The program's own modal message box: caption "Error" in the user's language, error icon,
+// OK, always on top.
 // The window supplies it; tests record what would be shown.
 class MessageBoxes {
  public:

@@ -14,11 +14,11 @@ namespace dashwatch::telemetry {
 namespace {
 
 ConversionError NotADecimal(std::string_view text) {
-  return ConversionError("'" + std::string(text) + "' は浮動小数点数ではありません");
+  return ConversionError(ConversionError::Problem::NotADecimal, std::string(text));
 }
 
 ConversionError NotAnInteger(std::string_view text) {
-  return ConversionError("'" + std::string(text) + "' は整数ではありません");
+  return ConversionError(ConversionError::Problem::NotAnInteger, std::string(text));
 }
 
 bool IsDigit(char c) {

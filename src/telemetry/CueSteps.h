@@ -11,8 +11,9 @@ class CueSteps {
   virtual void UpdateGradient(int speedValue) = 0;
   // Right after the speed limit was shown.
   virtual void CheckLimitChange(int limitValue) = 0;
-  // Last; reads the Speed and Limit texts as this cycle left them.
-  virtual void CheckOverSpeed() = 0;
+  // Last, with the cycle's speed and limit values (whole km/h; a limit of 0 is none), the
+  // numbers behind the Speed and Limit texts whatever unit they are shown in.
+  virtual void CheckOverSpeed(int speedValue, int limitValue) = 0;
 };
 
 }  // namespace dashwatch::telemetry

@@ -23,7 +23,7 @@ void ShowFetchedBody(const std::string& body, ReadoutSink& view, Placement& plac
   cueSteps.UpdateGradient(speedValue);
   const int limitValue = ReadNavigation(*document, view);
   cueSteps.CheckLimitChange(limitValue);
-  cueSteps.CheckOverSpeed();
+  cueSteps.CheckOverSpeed(speedValue, limitValue);
 }
 
 void RunPollCycle(const std::string& address, const std::string& port, TelemetryFetcher& fetcher,

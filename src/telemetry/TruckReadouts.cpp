@@ -16,18 +16,18 @@ constexpr int kHighestShownSpeed = 999;
 // An object of the document together with how the messages name it.
 struct NamedObject {
   JsonValue value;
-  std::string label;  // "テレメトリ" for the document itself, else "'name' "
+  std::string name;  // empty for the document itself
 };
 
 NamedObject DocumentRoot(TelemetryDocument& document) {
-  return {document.Root(), "テレメトリ"};
+  return {document.Root(), {}};
 }
 
 JsonValue RequireMember(TelemetryDocument& document, const NamedObject& parent,
                         std::string_view name) {
   const auto found = document.Find(parent.value, name);
   if (!found) {
-    throw ConversionError(parent.label + "に '" + std::string(name) + "' がありません");
+    throw ConversionError(ConversionError::Problem::MemberMissing, std::string(name), parent.name);
   }
   return *found;
 }
@@ -35,10 +35,10 @@ JsonValue RequireMember(TelemetryDocument& document, const NamedObject& parent,
 NamedObject RequireObject(TelemetryDocument& document, const NamedObject& parent,
                           std::string_view name) {
   const JsonValue found = RequireMember(document, parent, name);
-  const std::string quoted = "'" + std::string(name) + "'";
-  if (found.kind != JsonKind::Object)
-    throw ConversionError(quoted + " がオブジェクトではありません");
-  return {found, quoted + " "};
+  if (found.kind != JsonKind::Object) {
+    throw ConversionError(ConversionError::Problem::NotAnObject, std::string(name));
+  }
+  return {found, std::string(name)};
 }
 
 std::string_view MemberText(TelemetryDocument& document, const NamedObject& parent,
@@ -54,22 +54,28 @@ void Show(ReadoutSink& view, Readout readout, std::string text) {
   view.Show(readout, CutToReadoutLength(std::move(text)));
 }
 
+void Show(ReadoutSink& view, Readout readout, std::string text, const MetricMeasure& metric) {
+  view.ShowMeasured(readout, CutToReadoutLength(std::move(text)), metric);
+}
+
 int ReadSpeed(TelemetryDocument& document, const NamedObject& truck, ReadoutSink& view) {
   // The magnitude first, so a truck that reverses shows a positive speed.
   const long double speed = std::fabs(Decimal(document, truck, "speed"));
   const int speedValue = std::min(Truncate(speed), kHighestShownSpeed);
-  Show(view, Readout::Speed, PrintInteger(speedValue, 3));
+  Show(view, Readout::Speed, PrintInteger(speedValue, 3), {speed});
   return speedValue;
 }
 
 void ReadCruiseSpeed(TelemetryDocument& document, const NamedObject& truck, ReadoutSink& view) {
-  const int cruiseSpeed = Truncate(Decimal(document, truck, "cruiseControlSpeed"));
-  Show(view, Readout::CruiseSpeed, cruiseSpeed == 0 ? "off" : PrintInteger(cruiseSpeed, 3));
+  const long double decimal = Decimal(document, truck, "cruiseControlSpeed");
+  const int cruiseSpeed = Truncate(decimal);
+  Show(view, Readout::CruiseSpeed, cruiseSpeed == 0 ? "off" : PrintInteger(cruiseSpeed, 3),
+       {decimal});
 }
 
 void ReadOdometer(TelemetryDocument& document, const NamedObject& truck, ReadoutSink& view) {
   const float odometer = ToSingle(Decimal(document, truck, "odometer"));
-  Show(view, Readout::Odometer, odometer > 0.0F ? PrintOneDecimal(odometer) : "");
+  Show(view, Readout::Odometer, odometer > 0.0F ? PrintOneDecimal(odometer) : "", {odometer});
 }
 
 void ReadGear(TelemetryDocument& document, const NamedObject& truck, ReadoutSink& view) {
@@ -84,9 +90,12 @@ void ReadEngineRpm(TelemetryDocument& document, const NamedObject& truck, Readou
 
 void ReadFuel(TelemetryDocument& document, const NamedObject& truck, ReadoutSink& view) {
   // The fuel converts before the capacity is looked up, so a bad fuel value fails first.
-  const int fuel = Truncate(Decimal(document, truck, "fuel"));
-  const int capacity = Truncate(Decimal(document, truck, "fuelCapacity"));
-  Show(view, Readout::Fuel, PrintInteger(fuel, 5) + " / " + PrintInteger(capacity, 5));
+  const long double fuelDecimal = Decimal(document, truck, "fuel");
+  const int fuel = Truncate(fuelDecimal);
+  const long double capacityDecimal = Decimal(document, truck, "fuelCapacity");
+  const int capacity = Truncate(capacityDecimal);
+  Show(view, Readout::Fuel, PrintInteger(fuel, 5) + " / " + PrintInteger(capacity, 5),
+       {fuelDecimal, capacityDecimal});
 }
 
 // Each field is written as soon as its own row converted, so a failing row leaves the
@@ -114,8 +123,9 @@ int ReadTruck(TelemetryDocument& document, ReadoutSink& view, Placement& placeme
 
 int ReadNavigation(TelemetryDocument& document, ReadoutSink& view) {
   const NamedObject navigation = RequireObject(document, DocumentRoot(document), "navigation");
-  const int limitValue = Truncate(Decimal(document, navigation, "speedLimit"));
-  Show(view, Readout::Limit, limitValue == 0 ? "---" : PrintInteger(limitValue, 3));
+  const long double limit = Decimal(document, navigation, "speedLimit");
+  const int limitValue = Truncate(limit);
+  Show(view, Readout::Limit, limitValue == 0 ? "---" : PrintInteger(limitValue, 3), {limit});
   return limitValue;
 }
 

@@ -51,6 +51,8 @@ QProcessEnvironment VirtualDisplay::Environment() const {
   environment.insert(QStringLiteral("DISPLAY"), name_);
   environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
   environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  // The program in Japanese, whose texts the tests read, unless a test says otherwise.
+  environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("ja"));
   return environment;
 }
 
@@ -99,16 +101,16 @@ unsigned long VirtualDisplay::FocusedWindow() const {
 }
 
 void VirtualDisplay::Focus(const QString& window) const {
-  RunTool(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window},
-          Environment());
+  RunTool(QStringLiteral("xdotool"),
+          {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}, Environment());
 }
 
 int VirtualDisplay::CountWindows(const QString& title) const {
-  const QString ids = RunTool(
-      QStringLiteral("xdotool"),
-      {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-       QStringLiteral("^%1$").arg(QRegularExpression::escape(title))},
-      Environment());
+  const QString ids =
+      RunTool(QStringLiteral("xdotool"),
+              {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+               QStringLiteral("^%1$").arg(QRegularExpression::escape(title))},
+              Environment());
   return ids.isEmpty() ? 0 : static_cast<int>(ids.split(QLatin1Char('\n')).size());
 }
 

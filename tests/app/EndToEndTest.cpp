@@ -289,6 +289,47 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndToEndSignal, ::testing::Values(SIGTERM, SIG
                            }
                          });
 
+// The program speaks the language of the user's system: German under LANG=de_DE.UTF-8 (its
+// caption while polling says so), English under en_US, the original Japanese under ja_JP.
+TEST(EndToEnd, TheSystemLanguagePicksTheWindowsLanguage) {
+  test::VirtualDisplay display;
+  ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
+  QTemporaryDir work;
+  ASSERT_TRUE(work.isValid());
+  struct Run {
+    const char* lang;
+    const char* pollingCaption;
+    QImage startButton;
+  };
+  std::vector<Run> runs = {{"de_DE.UTF-8", "Dashwatch - Aktiv", {}},
+                           {"en_US.UTF-8", "Dashwatch - Active", {}},
+                           {"ja_JP.UTF-8", "Dashwatch - Active", {}}};
+  for (Run& run : runs) {
+    SCOPED_TRACE(run.lang);
+    test::ProgramCopy program;
+    program.WriteSettings("[Option]\r\nAdress=http://127.0.0.1\r\nPort=1\r\n");
+    QProcessEnvironment environment = display.Environment();
+    environment.remove(QStringLiteral("LANGUAGE"));
+    environment.remove(QStringLiteral("LC_ALL"));
+    environment.remove(QStringLiteral("LC_MESSAGES"));
+    environment.insert(QStringLiteral("LANG"), QString::fromLatin1(run.lang));
+    environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    program.Start(environment);
+    const QString window = display.WaitForWindow(QStringLiteral("Dashwatch"), kGenerousMs);
+    ASSERT_FALSE(window.isEmpty()) << program.Output().toStdString();
+    const QImage shot = display.Grab(window, work.filePath(QStringLiteral("%1.png").arg(run.lang)));
+    run.startButton = shot.copy(QRect(8, 108, 75, 22));
+    display.Click(window, 8 + 75 / 2, 108 + 22 / 2);
+    EXPECT_FALSE(
+        display.WaitForWindow(QString::fromUtf8(run.pollingCaption), kGenerousMs).isEmpty());
+    display.Close(window);
+    EXPECT_EQ(program.WaitForExit(kGenerousMs), 0) << program.Output().toStdString();
+  }
+  // "Start" and "開始" look different; "Start" is the same word in German and English.
+  EXPECT_EQ(runs[0].startButton, runs[1].startButton);
+  EXPECT_NE(runs[1].startButton, runs[2].startButton);
+}
+
 }  // namespace
 }  // namespace dashwatch::app
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -24,6 +25,7 @@
 #include <QSlider>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,10 +41,11 @@
 #include "FetchFailureTip.h"
 #include "GroupTitleStyle.h"
 #include "HandlerGuard.h"
+#include "Languages.h"
 #include "MessageBoxPresenter.h"
+#include "ProgramTexts.h"
 #include "TelemetryServer.h"
 #include "UrlRecorder.h"
-#include "cues/GradientIndicator.h"
 #include "settings/SettingsFile.h"
 
 namespace dashwatch::app {
@@ -232,17 +235,18 @@ TEST_F(WindowTest, ControlsSitWhereTheDesignPutsThem) {
   EXPECT_EQ(order, expectedOrder);
 }
 
-// Every caption whole inside its specified control, under the Linux style (Fusion) and
-// Qt's own "Windows" style, which indents group box titles as the Windows release's style
-// does where Windows draws no visual theme (Wine shows the same cut-off without the fix).
-TEST_F(WindowTest, CaptionsFitTheirSpecifiedControlsUnderTheLinuxAndWindowsStyles) {
-  for (const char* style : {"Fusion", "Windows"}) {
-    SCOPED_TRACE(style);
-    UseApplicationStyle(QString::fromLatin1(style));
-    Open();
-    Click("SpeedButton1");  // the settings panel too
-    for (const QGroupBox* box : form_->findChildren<QGroupBox*>()) {
-      if (!box->isVisibleTo(form_.get())) continue;
+// Every caption whole inside its specified control, in every language, under the Linux style
+// (Fusion) and Qt's own "Windows" style, which indents group box titles as the Windows
+// release's style does where Windows draws no visual theme (Wine shows the same cut-off
+// without the fix). Texts that show only later (Stop, the folded-out toggle, the status and
+// gradient words) are measured against their controls too.
+class CaptionFit {
+ public:
+  explicit CaptionFit(const QWidget* window) : window_(window) {}
+
+  void GroupTitles() const {
+    for (const QGroupBox* box : window_->findChildren<QGroupBox*>()) {
+      if (!box->isVisibleTo(window_)) continue;
       SCOPED_TRACE(box->objectName().toStdString());
       QStyleOptionGroupBox option;
       option.initFrom(box);
@@ -253,30 +257,106 @@ TEST_F(WindowTest, CaptionsFitTheirSpecifiedControlsUnderTheLinuxAndWindowsStyle
       const QRect title =
           box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
       const QSize text = box->fontMetrics().size(Qt::TextShowMnemonic, box->title());
-      EXPECT_GE(title.width(), text.width());
+      EXPECT_GE(title.width(), text.width()) << box->title().toStdString();
       EXPECT_GE(title.height(), text.height());
       EXPECT_TRUE(box->rect().contains(title)) << title.x() << "," << title.width();
     }
-    for (const QAbstractButton* button : form_->findChildren<QAbstractButton*>()) {
-      if (!button->isVisibleTo(form_.get()) || button->text().isEmpty()) continue;
+  }
+
+  void Buttons() const {
+    for (const QAbstractButton* button : window_->findChildren<QAbstractButton*>()) {
+      if (!button->isVisibleTo(window_) || button->text().isEmpty()) continue;
       SCOPED_TRACE(button->objectName().toStdString());
-      if (qobject_cast<const QPushButton*>(button) != nullptr) {
-        // A push button's size hint has a style minimum (80 in Fusion) above some specified
-        // widths; what matters is that the caption fits between the button's margins.
-        const int margins =
-            2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
-        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()) + margins,
-                  button->width());
-      } else {
-        EXPECT_LE(button->sizeHint().width(), button->width());
-      }
+      EXPECT_TRUE(ButtonFits(button, button->text())) << button->text().toStdString();
     }
-    for (const QLabel* label : form_->findChildren<QLabel*>()) {
-      if (!label->isVisibleTo(form_.get())) continue;
+  }
+
+  // A push button's size hint has a style minimum (80 in Fusion) above some specified
+  // widths; what matters is that the caption fits between the button's margins.
+  static bool ButtonFits(const QAbstractButton* button, const QString& text) {
+    if (qobject_cast<const QPushButton*>(button) != nullptr) {
+      const int margins =
+          2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+      return button->fontMetrics().horizontalAdvance(text) + margins <= button->width();
+    }
+    auto* probe = const_cast<QAbstractButton*>(button);
+    const QString shown = probe->text();
+    probe->setText(text);
+    const bool fits = probe->sizeHint().width() <= probe->width();
+    probe->setText(shown);
+    return fits;
+  }
+
+  void Labels() const {
+    for (const QLabel* label : window_->findChildren<QLabel*>()) {
+      if (!label->isVisibleTo(window_)) continue;
       SCOPED_TRACE(label->objectName().toStdString());
       EXPECT_LE(label->geometry().right(), label->parentWidget()->rect().right());
     }
-    form_.reset();
+  }
+
+  void Choices() const {
+    for (const QComboBox* choice : window_->findChildren<QComboBox*>()) {
+      if (!choice->isVisibleTo(window_)) continue;
+      SCOPED_TRACE(choice->objectName().toStdString());
+      for (int i = 0; i < choice->count(); ++i) {
+        QStyleOptionComboBox option;
+        option.initFrom(choice);
+        option.currentText = choice->itemText(i);
+        const QSize text(choice->fontMetrics().horizontalAdvance(choice->itemText(i)),
+                         choice->fontMetrics().height());
+        const QSize needed =
+            choice->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, choice);
+        EXPECT_LE(needed.width(), choice->width()) << choice->itemText(i).toStdString();
+      }
+    }
+  }
+
+  // A text shown later in a label: it must end before the next control on its row.
+  static void WithinWidth(const QWidget* control, const QString& text, int width) {
+    EXPECT_LE(control->fontMetrics().horizontalAdvance(text), width) << text.toStdString();
+  }
+
+ private:
+  const QWidget* window_;
+};
+
+TEST_F(WindowTest, CaptionsFitTheirSpecifiedControlsInEveryLanguageUnderBothStyles) {
+  for (const char* style : {"Fusion", "Windows"}) {
+    UseApplicationStyle(QString::fromLatin1(style));
+    for (const Language& language : ProgramLanguages()) {
+      const std::string code(language.code);
+      SCOPED_TRACE(std::string(style) + " " + code);
+      WriteSettings("[Option]\nLanguage=" + code + "\n");
+      Open();
+      const CaptionFit fit(form_.get());
+      fit.GroupTitles();
+      fit.Buttons();
+      fit.Labels();
+      const auto* toggle = Find<QAbstractButton>("SpeedButton1");
+      EXPECT_TRUE(CaptionFit::ButtonFits(toggle, DashboardWindow::tr("▼Settings")));
+      EXPECT_TRUE(
+          CaptionFit::ButtonFits(Find<QAbstractButton>("Button1"), DashboardWindow::tr("Stop")));
+      // The Road label ends before the gear's label; the status texts stay in their panel.
+      const QWidget* road = Find("Road");
+      for (const auto gradient :
+           {cues::Gradient::Downhill, cues::Gradient::Uphill, cues::Gradient::Flat}) {
+        CaptionFit::WithinWidth(road, ProgramTexts::GradientWord(gradient),
+                                Find("Gear")->x() - road->x());
+      }
+      const auto* panel = Find<QLabel>("StatusPanel0");
+      for (const char* status : {"Server Connected", "Server not found"}) {
+        CaptionFit::WithinWidth(panel, ProgramTexts::ConnectionStatus(status),
+                                panel->contentsRect().width());
+      }
+      Click("SpeedButton1");  // the settings panel too, and the imperial caption
+      Find<QComboBox>("UnitsChoice")->setCurrentIndex(1);
+      fit.GroupTitles();
+      fit.Buttons();
+      fit.Labels();
+      fit.Choices();
+      form_.reset();
+    }
   }
   UseApplicationStyle();
 }
@@ -352,8 +432,7 @@ TEST_F(WindowTest, FullCycleShowsTheWorkedExample) {
   EXPECT_EQ(Text("Gear"), "11");
   EXPECT_EQ(Text("rpm"), "1432 rpm");
   EXPECT_EQ(Panel(1), "  432 /  1400");
-  cues::GradientIndicator firstJudgement;
-  EXPECT_EQ(Text("Road").toStdString(), *firstJudgement.UpdateGradient(87, 56.125F));
+  EXPECT_EQ(Text("Road"), "上り坂");  // the first judgement: 56.12 above 0
   EXPECT_TRUE(boxes_.empty());
 }
 
@@ -556,7 +635,7 @@ TEST_F(WindowTest, ServerNotFoundSaysWhyInItsTooltip) {
   OpenPolling();
   Click("Button1");
   ASSERT_TRUE(WaitFor([&] { return Panel(0) == "Server not found"; }));
-  EXPECT_EQ(Tip(), "HTTP status 404: " + TelemetryUrl(server_.Port()));
+  EXPECT_EQ(Tip(), "HTTP ステータス 404: " + TelemetryUrl(server_.Port()));
 
   server_.Serve(200, kWorkedExample);
   ASSERT_TRUE(WaitFor([&] { return Panel(0) == "Server Connected"; }));
@@ -572,7 +651,7 @@ TEST_F(WindowTest, ServerNotFoundSaysWhyInItsTooltip) {
   Find<QLineEdit>("TMSPort")->setText(QString::number(closedPort));
   Click("Button1");
   ASSERT_TRUE(WaitFor([&] { return Panel(0) == "Server not found"; }));
-  EXPECT_EQ(Tip(), "connection refused: " + TelemetryUrl(closedPort));
+  EXPECT_EQ(Tip(), "接続を拒否されました: " + TelemetryUrl(closedPort));
 }
 
 TEST(FetchFailureTip, IsOneLineOfPlainText) {
@@ -714,6 +793,121 @@ TEST_F(WindowTest, LinkLabelOpensTheMakersPageOrTheGuideThatShipsWithTheBuild) {
   emit Find<QLabel>("LinkLabel1")->linkActivated(link.target.toString());
   QDesktopServices::unsetUrlHandler(link.target.scheme());
   EXPECT_EQ(recorder.opened, QList<QUrl>{link.target});
+}
+
+}  // namespace
+}  // namespace dashwatch::app
+
+namespace dashwatch::app {
+namespace {
+
+std::string Document(double speed, double limit, double height) {
+  return "{\"truck\":{\"speed\":" + std::to_string(speed) +
+         R"(,"cruiseControlSpeed":80.0,"odometer":123456.78,"displayedGear":11,)"
+         R"("engineRpm":1432.9,"fuel":432.6,"fuelCapacity":1400.0,"placement":{"x":1,"y":)" +
+         std::to_string(height) + R"(,"z":2}},"navigation":{"speedLimit":)" +
+         std::to_string(limit) + "}}";
+}
+
+TEST_F(WindowTest, ImperialShowsMilesAndGallonsAndSwitchesBackAtOnce) {
+  server_.Serve(200, kWorkedExample);
+  OpenPolling("Units=imperial\n");
+  EXPECT_EQ(Find<QGroupBox>("GroupBox1")->title(), "スピード（mph）");
+  EXPECT_EQ(Text("Speed"), " - ");  // the texts before the first cycle stay
+  EXPECT_EQ(Text("CCSpeed"), " - ");
+  Click("Button1");
+  ASSERT_TRUE(WaitFor([&] { return Text("Limit") == " 56"; }));  // 90 km/h
+  EXPECT_EQ(Text("Speed"), " 54");
+  EXPECT_EQ(Text("CCSpeed"), " 50");
+  EXPECT_EQ(Panel(2), "76712.5");
+  EXPECT_EQ(Panel(1), "  114 /   369");
+  Click("Button1");  // Stop: the panel opens only while stopped
+
+  Find<QComboBox>("UnitsChoice")->setCurrentIndex(0);
+  EXPECT_EQ(Find<QGroupBox>("GroupBox1")->title(), "スピード（km/h）");
+  EXPECT_EQ(Text("Speed"), " 87");
+  EXPECT_EQ(Text("Limit"), " 90");
+  EXPECT_EQ(Text("CCSpeed"), " 80");
+  Find<QComboBox>("UnitsChoice")->setCurrentIndex(1);
+  EXPECT_EQ(Text("Limit"), " 56");
+
+  form_->ShutDown();
+  EXPECT_NE(ReadSettings().find("SpeedOver=1\r\nUnits=imperial\r\n\r\n"), std::string::npos);
+}
+
+// The same drive sounds the same cues in km/h and in mph: the limit cue, the alarm's latch and
+// the gradient's height after every cycle.
+TEST_F(WindowTest, EveryUnitSoundsTheSameCues) {
+  const std::vector<std::string> drive = {
+      Document(50, 60, 10),      Document(62.9, 60, 10.2),  Document(63, 60, 10.1),
+      Document(104, 104.6, 9.9), Document(108.5, 105, 9.5), Document(80, 0, 9.5),
+  };
+  struct State {
+    int lastLimit;
+    bool latched;
+    float lastHeight;
+    bool operator==(const State&) const = default;
+  };
+  std::vector<std::vector<State>> runs;
+  for (const char* units : {"Units=metric\n", "Units=imperial\n"}) {
+    SCOPED_TRACE(units);
+    server_.Serve(200, drive[0]);
+    OpenPolling(units);
+    Click("Button1");
+    std::vector<State> states;
+    for (const std::string& document : drive) {
+      const int before = server_.Requests();
+      server_.Serve(200, document);
+      ASSERT_TRUE(WaitFor([&] { return server_.Requests() >= before + 2; }));
+      states.push_back({form_->LimitCue().LastLimit(), form_->OverSpeed().OverSpeedLatched(),
+                        form_->Gradient().LastHeight()});
+    }
+    runs.push_back(states);
+    form_.reset();
+  }
+  EXPECT_TRUE(runs[0] == runs[1]);
+  EXPECT_TRUE(runs[0][2].latched);   // 63 over 60
+  EXPECT_FALSE(runs[0][1].latched);  // 62.9 is not
+  EXPECT_TRUE(runs[0][4].latched);   // 108 over 105
+}
+
+TEST_F(WindowTest, ALanguageChosenInThePanelChangesEveryTextAtOnceAndIsSaved) {
+  server_.Serve(200, kWorkedExample);
+  OpenPolling();
+  Click("Button1");
+  ASSERT_TRUE(WaitFor([&] { return Text("Road") == "上り坂"; }));
+  Click("Button1");
+  Click("SpeedButton1");
+  auto* choice = Find<QComboBox>("LanguageChoice");
+  EXPECT_EQ(choice->currentIndex(), 0);
+  EXPECT_EQ(choice->itemText(0), "自動");
+  choice->setCurrentIndex(choice->findData(QStringLiteral("en")));
+  EXPECT_EQ(Caption(Find("Button1")), "Start");
+  EXPECT_EQ(Caption(Find("SpeedButton1")), "▼Options");
+  EXPECT_EQ(Caption(Find("GroupBox1")), "Speed (km/h)");
+  EXPECT_EQ(Text("Road"), "Up");
+  EXPECT_EQ(choice->itemText(0), "Automatic");
+  EXPECT_EQ(choice->itemText(choice->findData(QStringLiteral("ja"))), "日本語");
+
+  form_->ShutDown();
+  EXPECT_NE(ReadSettings().find("SpeedOver=1\r\nLanguage=en\r\n\r\n"), std::string::npos);
+  form_.reset();
+  Open();
+  EXPECT_EQ(Caption(Find("Button1")), "Start");
+}
+
+// A language this program does not have (a newer version's, a typo) counts as automatic, and
+// so does a units word it does not know; neither is written back at shutdown.
+TEST_F(WindowTest, UnknownLanguageAndUnitsReadAsAutomaticAndMetric) {
+  WriteSettings("[Option]\nLanguage=xx\nUnits=furlongs\n");
+  Open();
+  EXPECT_EQ(Find<QComboBox>("LanguageChoice")->currentIndex(), 0);
+  EXPECT_EQ(Find<QComboBox>("UnitsChoice")->currentIndex(), 0);
+  EXPECT_EQ(Caption(Find("Button1")), "開始");  // the system's language, Japanese here
+  form_->ShutDown();
+  const std::string saved = ReadSettings();
+  EXPECT_EQ(saved.find("Language"), std::string::npos) << saved;
+  EXPECT_EQ(saved.find("Units"), std::string::npos) << saved;
 }
 
 }  // namespace

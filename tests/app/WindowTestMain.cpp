@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) {
     qputenv("SDL_AUDIODRIVER", "dummy");
   }
+  // The window speaks the system's first UI language it has; the tests read Japanese texts.
+  qputenv("LANGUAGE", "ja");
   defaultHandler = qInstallMessageHandler(QuietMessageHandler);
   dashwatch::app::PrepareApplicationAttributes();
   QApplication application(argc, argv);

@@ -8,26 +8,17 @@
 #include <ostream>
 #include <random>
 #include <string>
-#include <string_view>
 
 #include <gtest/gtest.h>
 
 namespace dashwatch::cues {
 namespace {
 
-using Word = std::optional<std::string_view>;
+using Word = std::optional<Gradient>;
 constexpr int kMoving = 11;
-const Word kDown = GradientIndicator::kDownhill;
-const Word kUp = GradientIndicator::kUphill;
-const Word kFlat = GradientIndicator::kFlat;
-
-TEST(GradientIndicatorTest, WordsAreUtf8) {
-  EXPECT_EQ(GradientIndicator::kDownhill,
-            "\xE4\xB8\x8B\xE3\x82\x8A\xE5\x9D\x82");  // U+4E0B U+308A U+5742
-  EXPECT_EQ(GradientIndicator::kUphill,
-            "\xE4\xB8\x8A\xE3\x82\x8A\xE5\x9D\x82");                // U+4E0A U+308A U+5742
-  EXPECT_EQ(GradientIndicator::kFlat, "\xE5\xB9\xB3\xE5\x9D\xA6");  // U+5E73 U+5766
-}
+const Word kDown = Gradient::Downhill;
+const Word kUp = Gradient::Uphill;
+const Word kFlat = Gradient::Flat;
 
 // Expected values are printf("%.2f") of the float's exact binary value, read back as a float.
 struct RoundCase {
@@ -185,7 +176,8 @@ TEST(GradientIndicatorTest, TwoDecimalDifferencesJudgedByThreshold) {
     const Word expected = step >= 9 ? kUp : step <= -9 ? kDown : kFlat;
     const Word word = gradient.UpdateGradient(kMoving, asHeight(next));
     if (word != expected) {
-      ADD_FAILURE() << last << " -> " << next << " hundredths gave " << word.value_or("nothing");
+      ADD_FAILURE() << last << " -> " << next << " hundredths gave "
+                    << (word ? static_cast<int>(*word) : -1);
       ++failures;
     }
     last = next;

@@ -26,8 +26,8 @@ const std::string kStop = "Stop(1)";
 const std::string kNothing;
 
 struct Cycle {
-  std::string speed;  // the Speed and Limit texts as the cycle left them
-  std::string limit;
+  int speed;  // the cycle's speed and limit values (0: no limit)
+  int limit;
   bool checked;
   std::string call;  // the alarm call expected, or nothing
   bool asked;        // whether the box was asked
@@ -58,8 +58,8 @@ TEST_P(OverSpeedAlarmTable, CallsAlarmAndLatches) {
     step.CheckOverSpeed(cycle.speed, cycle.limit, checked, alarm);
     const std::vector<std::string> expected =
         cycle.call.empty() ? std::vector<std::string>{} : std::vector<std::string>{cycle.call};
-    const std::string where =
-        "cycle " + std::to_string(number) + ": '" + cycle.speed + "' / '" + cycle.limit + "'";
+    const std::string where = "cycle " + std::to_string(number) + ": " +
+                              std::to_string(cycle.speed) + " / " + std::to_string(cycle.limit);
     EXPECT_EQ(alarm.calls, expected) << where;
     EXPECT_EQ(asks, cycle.asked ? 1 : 0) << where;
     EXPECT_EQ(step.OverSpeedLatched(), cycle.latchedAfter) << where;
@@ -70,96 +70,71 @@ TEST_P(OverSpeedAlarmTable, CallsAlarmAndLatches) {
 // Each state-machine row reached from a fresh step; "over" at limit 60 means 63 or more.
 INSTANTIATE_TEST_SUITE_P(
     StateMachine, OverSpeedAlarmTable,
-    testing::Values(OverSpeedCase{"IdleNoLimit",
-                                  {{" 70", "---", true, kNothing, false, false},
-                                   {" 70", "---", false, kNothing, false, false}}},
-                    OverSpeedCase{"LatchedNoLimitChecked",
-                                  {{" 70", " 60", true, kPlay, true, true},
-                                   {" 70", "---", true, kStop, true, false},
-                                   {" 70", "---", true, kNothing, false, false}}},
-                    OverSpeedCase{"LatchedNoLimitUnchecked",
-                                  {{" 70", " 60", true, kPlay, true, true},
-                                   {" 70", "---", false, kNothing, true, false}}},
-                    OverSpeedCase{"WithinChecked",
-                                  {{" 62", " 60", true, kStop, true, false},
-                                   {" 62", " 60", true, kStop, true, false}}},
-                    OverSpeedCase{"LatchedThenWithinChecked",
-                                  {{" 63", " 60", true, kPlay, true, true},
-                                   {" 60", " 60", true, kStop, true, false}}},
-                    OverSpeedCase{"WithinUnchecked",
-                                  {{" 62", " 60", false, kNothing, true, false},
-                                   {" 63", " 60", false, kNothing, true, true},
-                                   {" 62", " 60", false, kNothing, true, false}}},
-                    OverSpeedCase{"OverChecked", {{" 63", " 60", true, kPlay, true, true}}},
-                    OverSpeedCase{"OverUnchecked", {{" 63", " 60", false, kNothing, true, true}}},
-                    OverSpeedCase{"LatchedOverEither",
-                                  {{" 63", " 60", true, kPlay, true, true},
-                                   {" 99", " 60", true, kNothing, false, true},
-                                   {" 99", " 60", false, kNothing, false, true}}}),
+    testing::Values(
+        OverSpeedCase{
+            "IdleNoLimit",
+            {{70, 0, true, kNothing, false, false}, {70, 0, false, kNothing, false, false}}},
+        OverSpeedCase{"LatchedNoLimitChecked",
+                      {{70, 60, true, kPlay, true, true},
+                       {70, 0, true, kStop, true, false},
+                       {70, 0, true, kNothing, false, false}}},
+        OverSpeedCase{"LatchedNoLimitUnchecked",
+                      {{70, 60, true, kPlay, true, true}, {70, 0, false, kNothing, true, false}}},
+        OverSpeedCase{"WithinChecked",
+                      {{62, 60, true, kStop, true, false}, {62, 60, true, kStop, true, false}}},
+        OverSpeedCase{"LatchedThenWithinChecked",
+                      {{63, 60, true, kPlay, true, true}, {60, 60, true, kStop, true, false}}},
+        OverSpeedCase{"WithinUnchecked",
+                      {{62, 60, false, kNothing, true, false},
+                       {63, 60, false, kNothing, true, true},
+                       {62, 60, false, kNothing, true, false}}},
+        OverSpeedCase{"OverChecked", {{63, 60, true, kPlay, true, true}}},
+        OverSpeedCase{"OverUnchecked", {{63, 60, false, kNothing, true, true}}},
+        OverSpeedCase{"LatchedOverEither",
+                      {{63, 60, true, kPlay, true, true},
+                       {99, 60, true, kNothing, false, true},
+                       {99, 60, false, kNothing, false, true}}}),
     [](const testing::TestParamInfo<OverSpeedCase>& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
     Episodes, OverSpeedAlarmTable,
     testing::Values(
         OverSpeedCase{"FiveCycles6163646263",
-                      {{" 61", " 60", true, kStop, true, false},
-                       {" 63", " 60", true, kPlay, true, true},
-                       {" 64", " 60", true, kNothing, false, true},
-                       {" 62", " 60", true, kStop, true, false},
-                       {" 63", " 60", true, kPlay, true, true}}},
+                      {{61, 60, true, kStop, true, false},
+                       {63, 60, true, kPlay, true, true},
+                       {64, 60, true, kNothing, false, true},
+                       {62, 60, true, kStop, true, false},
+                       {63, 60, true, kPlay, true, true}}},
         OverSpeedCase{"LimitDisappearsWhileOver",
-                      {{" 70", " 60", true, kPlay, true, true},
-                       {" 70", "---", true, kStop, true, false},
-                       {" 70", "---", true, kNothing, false, false},
-                       {" 70", " 60", true, kPlay, true, true}}},
+                      {{70, 60, true, kPlay, true, true},
+                       {70, 0, true, kStop, true, false},
+                       {70, 0, true, kNothing, false, false},
+                       {70, 60, true, kPlay, true, true}}},
         // Checking the box mid-episode starts nothing; the next episode does.
         OverSpeedCase{"CheckedMidEpisode",
-                      {{" 70", " 60", false, kNothing, true, true},
-                       {" 70", " 60", true, kNothing, false, true},
-                       {" 55", " 60", true, kStop, true, false},
-                       {" 70", " 60", true, kPlay, true, true}}},
+                      {{70, 60, false, kNothing, true, true},
+                       {70, 60, true, kNothing, false, true},
+                       {55, 60, true, kStop, true, false},
+                       {70, 60, true, kPlay, true, true}}},
         // Unchecking mid-alarm: the episode ends without Stop, the next one plays again
         // onto the still-looping alarm, and a checked within-limit cycle finally stops it.
         OverSpeedCase{"UncheckedMidAlarm",
-                      {{" 70", " 60", true, kPlay, true, true},
-                       {" 55", " 60", false, kNothing, true, false},
-                       {" 55", " 60", false, kNothing, true, false},
-                       {" 70", " 60", true, kPlay, true, true},
-                       {" 55", " 60", true, kStop, true, false}}},
+                      {{70, 60, true, kPlay, true, true},
+                       {55, 60, false, kNothing, true, false},
+                       {55, 60, false, kNothing, true, false},
+                       {70, 60, true, kPlay, true, true},
+                       {55, 60, true, kStop, true, false}}},
         OverSpeedCase{"UncheckedWhenLimitEnds",
-                      {{" 70", " 60", true, kPlay, true, true},
-                       {" 70", "---", false, kNothing, true, false},
-                       {" 70", " 60", true, kPlay, true, true}}},
-        // Reading the texts: spaces, signs, negative and extreme limits. W + 2 must not wrap.
-        OverSpeedCase{
-            "NegativeLimit",
-            {{"  0", " -5", true, kPlay, true, true}, {"  0", " -2", true, kStop, true, false}}},
+                      {{70, 60, true, kPlay, true, true},
+                       {70, 0, false, kNothing, true, false},
+                       {70, 60, true, kPlay, true, true}}},
+        // Negative and extreme limits: the limit + 2 must not wrap.
+        OverSpeedCase{"NegativeLimit",
+                      {{0, -5, true, kPlay, true, true}, {0, -2, true, kStop, true, false}}},
         OverSpeedCase{"ExtremeLimits",
-                      {{"999", "2147483647", true, kStop, true, false},
-                       {"999", "2147483646", true, kStop, true, false},
-                       {"  0", "-2147483648", true, kPlay, true, true}}},
-        OverSpeedCase{"SignsAndSpaces",
-                      {{"+63", "    +60", true, kPlay, true, true},
-                       {"-62", "-65", true, kNothing, false, true},
-                       {"-63", "-65", true, kStop, true, false}}},
-        // Texts no cycle writes: an unreadable limit counts as none shown, an unreadable
-        // speed as not over.
-        OverSpeedCase{"UnreadableLimit",
-                      {{" 70", " 60", true, kPlay, true, true},
-                       {" 70", " - ", true, kStop, true, false},
-                       {" 70", "", true, kNothing, false, false},
-                       {" 70", "60 ", true, kNothing, false, false},
-                       {" 70", "+-5", true, kNothing, false, false},
-                       {" 70", "6x0", true, kNothing, false, false},
-                       {" 70", "99999999999", true, kNothing, false, false},
-                       {" 70", "x---x", true, kNothing, false, false}}},
-        OverSpeedCase{"UnreadableSpeed",
-                      {{" 70", " 60", true, kPlay, true, true},
-                       {" - ", " 60", true, kStop, true, false},
-                       {"", " 60", false, kNothing, true, false},
-                       {"   ", " -5", true, kStop, true, false},
-                       {"7 0", " 60", true, kStop, true, false},
-                       {"99999999999", " 60", true, kStop, true, false}}}),
+                      {{999, 2147483647, true, kStop, true, false},
+                       {999, 2147483646, true, kStop, true, false},
+                       {0, -2147483647 - 1, true, kPlay, true, true}}}),
     [](const testing::TestParamInfo<OverSpeedCase>& info) { return info.param.name; });
 
 }  // namespace

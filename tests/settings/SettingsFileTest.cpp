@@ -187,6 +187,42 @@ TEST(SettingsFile, TextWithALineBreakIsSavedUpToTheBreakAndLosesNoOtherEntry) {
   EXPECT_EQ(LoadSettingsFile(dir.SettingsFile()), expected);
 }
 
+TEST(SettingsFile, LanguageAndUnitsAreWrittenLastInOptionOnlyWhenNotDefault) {
+  const testing::ExecutableDirectory dir;
+  SettingsValues chosen;
+  chosen.Language = "pt_BR";
+  chosen.ImperialUnits = true;
+  SaveSettingsFile(dir.SettingsFile(), chosen);
+  const std::string withBoth = ReadBytes(dir.SettingsFile());
+  EXPECT_EQ(withBoth, std::string(kDefaultFile)
+                          .insert(kDefaultFile.size() - 2, "Language=pt_BR\r\nUnits=imperial\r\n"));
+  EXPECT_EQ(LoadSettingsFile(dir.SettingsFile()), chosen);
+
+  chosen.Language.clear();
+  SaveSettingsFile(dir.SettingsFile(), chosen);
+  EXPECT_EQ(ReadBytes(dir.SettingsFile()),
+            std::string(kDefaultFile).insert(kDefaultFile.size() - 2, "Units=imperial\r\n"));
+}
+
+TEST(SettingsFile, UnitsOtherThanImperialReadAsMetric) {
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {"Units=imperial", true},  {"units = imperial", true}, {"Units=metric", false},
+      {"Units=Imperial", false}, {"Units=miles", false},     {"Units=", false},
+      {"Language=de", false},
+  };
+  for (const auto& [line, imperial] : cases) {
+    const testing::ExecutableDirectory dir;
+    WriteBytes(dir.SettingsFile(), "[Option]\n" + line + "\n");
+    const SettingsValues values = LoadSettingsFile(dir.SettingsFile());
+    EXPECT_EQ(values.ImperialUnits, imperial) << line;
+    EXPECT_EQ(values.Language, line == "Language=de" ? "de" : "") << line;
+    // The write-back at start keeps the line as read.
+    EXPECT_EQ(
+        ReadBytes(dir.SettingsFile()),
+        FileWithLines({"[Option]", line == "units = imperial" ? "units=imperial" : line, ""}));
+  }
+}
+
 TEST(SettingsFileFailure, BytesThatAreNotUtf8FailTheReadAndLeaveTheFileUntouched) {
   const testing::ExecutableDirectory dir;
   // "テスト" in Shift_JIS, as an editor set to that encoding saves it; the 25th byte (0x83) is the
@@ -195,7 +231,7 @@ TEST(SettingsFileFailure, BytesThatAreNotUtf8FailTheReadAndLeaveTheFileUntouched
   WriteBytes(dir.SettingsFile(), shiftJis);
 
   EXPECT_THAT(LoadError(dir.SettingsFile()),
-              AllOf(NamesFileAnd(dir.SettingsFile(), "UTF-8"), HasSubstr("（25 バイト目）")));
+              AllOf(NamesFileAnd(dir.SettingsFile(), "UTF-8"), HasSubstr("(byte 25)")));
   EXPECT_EQ(ReadBytes(dir.SettingsFile()), shiftJis);
 }
 
@@ -203,7 +239,7 @@ TEST(SettingsFileFailure, FileThatCannotBeReadFailsTheLoad) {
   const testing::ExecutableDirectory dir;
   fs::create_directory(dir.SettingsFile());  // exists, but holds no bytes to read
 
-  EXPECT_THAT(LoadError(dir.SettingsFile()), NamesFileAnd(dir.SettingsFile(), "読み込めません"));
+  EXPECT_THAT(LoadError(dir.SettingsFile()), NamesFileAnd(dir.SettingsFile(), "Cannot read"));
   EXPECT_TRUE(fs::is_directory(dir.SettingsFile()));
 }
 
@@ -214,9 +250,9 @@ TEST(SettingsFileFailure, ReadOnlyFileFailsLoadAndSaveAndStaysWhole) {
   if (!protection.Active()) GTEST_SKIP() << "cannot make a file read-only here";
 
   EXPECT_THAT(LoadError(dir.SettingsFile()),
-              NamesFileAnd(dir.SettingsFile(), "書き込みが禁止されています"));
+              NamesFileAnd(dir.SettingsFile(), "writing is not allowed"));
   EXPECT_THAT(SaveError(dir.SettingsFile()),
-              NamesFileAnd(dir.SettingsFile(), "書き込みが禁止されています"));
+              NamesFileAnd(dir.SettingsFile(), "writing is not allowed"));
   EXPECT_EQ(ReadBytes(dir.SettingsFile()), kHandEditedFile);
 }
 
@@ -226,9 +262,9 @@ TEST(SettingsFileFailure, DirectoryThatRefusesNewFilesFailsLoadAndSave) {
   if (!protection.Active()) GTEST_SKIP() << "cannot make a directory read-only here";
 
   EXPECT_THAT(LoadError(dir.SettingsFile()),
-              NamesFileAnd(dir.SettingsFile(), "フォルダーにファイルを作れません"));
+              NamesFileAnd(dir.SettingsFile(), "no file can be created in its folder"));
   EXPECT_THAT(SaveError(dir.SettingsFile()),
-              NamesFileAnd(dir.SettingsFile(), "フォルダーにファイルを作れません"));
+              NamesFileAnd(dir.SettingsFile(), "no file can be created in its folder"));
   EXPECT_FALSE(fs::exists(dir.SettingsFile()));
 }
 
@@ -237,8 +273,8 @@ TEST(SettingsFileFailure, PathThroughAPlainFileFailsLoadAndSave) {
   WriteBytes(dir.Path() / "bin", "not a directory");
   const fs::path path = SettingsFilePath(dir.Path() / "bin");
 
-  EXPECT_THAT(LoadError(path), NamesFileAnd(path, "書き込めません"));
-  EXPECT_THAT(SaveError(path), NamesFileAnd(path, "書き込めません"));
+  EXPECT_THAT(LoadError(path), NamesFileAnd(path, "Cannot write"));
+  EXPECT_THAT(SaveError(path), NamesFileAnd(path, "Cannot write"));
   EXPECT_EQ(ReadBytes(dir.Path() / "bin"), "not a directory");
 }
 
@@ -249,9 +285,9 @@ TEST(SettingsFileFailure, WriteFailingHalfWayLeavesTheOldFileWhole) {
   {
     const testing::FileSizeLimit diskFullAfter(100);  // both writes need more
     EXPECT_THAT(LoadError(dir.SettingsFile()),
-                NamesFileAnd(dir.SettingsFile(), "元のファイルは変更されていません"));
+                NamesFileAnd(dir.SettingsFile(), "the previous file is unchanged"));
     EXPECT_THAT(SaveError(dir.SettingsFile()),
-                NamesFileAnd(dir.SettingsFile(), "元のファイルは変更されていません"));
+                NamesFileAnd(dir.SettingsFile(), "the previous file is unchanged"));
   }
   EXPECT_EQ(ReadBytes(dir.SettingsFile()), kHandEditedFile);
   // The temporary file went with the failure.
@@ -314,7 +350,7 @@ TEST_F(SettingsFileInPlace, WriteFailingHalfWayLeavesTheOldFileWhole) {
   {
     const testing::FileSizeLimit diskFullAfter(kHandEditedFile.size() + 10);
     EXPECT_THAT(SaveError(dir_.SettingsFile()),
-                NamesFileAnd(dir_.SettingsFile(), "元のファイルは変更されていません"));
+                NamesFileAnd(dir_.SettingsFile(), "the previous file is unchanged"));
   }
   EXPECT_EQ(ReadBytes(dir_.SettingsFile()), kHandEditedFile);
 }

@@ -127,11 +127,5 @@ TEST(ScaleVolumeEmptyBufferTest, ZeroByteBufferReportsSizeWithoutReading) {
   EXPECT_EQ(messages.shown.size(), 1U);
 }
 
-TEST(SizeMessageTest, IsTheExactThreeLineText) {
-  EXPECT_EQ(CuePlayer::kSizeMessage,
-            "SEデータのサイズオーバーです。\n本ソフトを終了させてからテキストエディタで\n"
-            "Dashwatch.iniのバッファサイズを増やして下さい。");
-}
-
 }  // namespace
 }  // namespace dashwatch::sound

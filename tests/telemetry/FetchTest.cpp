@@ -249,11 +249,11 @@ INSTANTIATE_TEST_SUITE_P(
                   kWorkedExampleCycle},
         CycleCase{"SpeedAsString",
                   Serves(testing::WorkedExampleWith("\"speed\":87.6543", "\"speed\":\"87.6\"")),
-                  kConnectedOnly, "'\"87.6\"' は浮動小数点数ではありません"},
+                  kConnectedOnly, "'\"87.6\"' is not a floating-point number"},
         CycleCase{"NavigationMissing",
                   Serves(testing::WorkedExampleWith(",\"navigation\":{\"speedLimit\":90.0}", "")),
                   EventLog(kWorkedExampleCycle.begin(), kWorkedExampleCycle.begin() + 8),
-                  "テレメトリに 'navigation' がありません"}),
+                  "The telemetry has no 'navigation'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Cycle, NoServerShowsNotFoundAndTouchesNothingElse) {

@@ -159,51 +159,50 @@ TEST_P(StopCases, StopAtTheRowWithItsMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Table, StopCases,
     ::testing::Values(
-        StopCase{"\"speed\":87.6543", "\"speed\":\"87\"", "'\"87\"' は浮動小数点数ではありません",
+        StopCase{"\"speed\":87.6543", "\"speed\":\"87\"", "'\"87\"' is not a floating-point number",
                  0},
         StopCase{"\"speed\":87.6543", "\"speed\":\"a\\\"b\"",
-                 "'\"a\\\"b\"' は浮動小数点数ではありません", 0},
-        StopCase{"\"speed\":87.6543", "\"speed\": true ", "'true' は浮動小数点数ではありません", 0},
-        StopCase{"\"speed\":87.6543", "\"speed\":null", "'null' は浮動小数点数ではありません", 0},
+                 "'\"a\\\"b\"' is not a floating-point number", 0},
+        StopCase{"\"speed\":87.6543", "\"speed\": true ", "'true' is not a floating-point number",
+                 0},
+        StopCase{"\"speed\":87.6543", "\"speed\":null", "'null' is not a floating-point number", 0},
         StopCase{"\"speed\":87.6543", "\"speed\":{ \"kmh\" : [1, 2] }",
-                 "'{ \"kmh\" : [1, 2] }' は浮動小数点数ではありません", 0},
-        StopCase{"\"speed\":87.6543", "\"speed\":[]", "'[]' は浮動小数点数ではありません", 0},
+                 "'{ \"kmh\" : [1, 2] }' is not a floating-point number", 0},
+        StopCase{"\"speed\":87.6543", "\"speed\":[]", "'[]' is not a floating-point number", 0},
         // Beyond even the 80-bit range: the value does not convert.
-        StopCase{"\"speed\":87.6543", "\"speed\":1e5000", "'1e5000' は浮動小数点数ではありません",
+        StopCase{"\"speed\":87.6543", "\"speed\":1e5000", "'1e5000' is not a floating-point number",
                  0},
         StopCase{"\"odometer\":123456.78", "\"odometer\":false",
-                 "'false' は浮動小数点数ではありません", 2},
-        StopCase{"\"displayedGear\":11", "\"displayedGear\":5.0", "'5.0' は整数ではありません", 3},
-        StopCase{"\"displayedGear\":11", "\"displayedGear\":5e0", "'5e0' は整数ではありません", 3},
+                 "'false' is not a floating-point number", 2},
+        StopCase{"\"displayedGear\":11", "\"displayedGear\":5.0", "'5.0' is not an integer", 3},
+        StopCase{"\"displayedGear\":11", "\"displayedGear\":5e0", "'5e0' is not an integer", 3},
         StopCase{"\"displayedGear\":11", "\"displayedGear\":2147483648",
-                 "'2147483648' は整数ではありません", 3},
-        StopCase{"\"displayedGear\":11", "\"displayedGear\":\"5\"", "'\"5\"' は整数ではありません",
-                 3},
+                 "'2147483648' is not an integer", 3},
+        StopCase{"\"displayedGear\":11", "\"displayedGear\":\"5\"", "'\"5\"' is not an integer", 3},
         // The fuel converts before the capacity is looked up.
         StopCase{"\"fuel\":432.6,\"fuelCapacity\":1400.0", "\"fuel\":\"full\"",
-                 "'\"full\"' は浮動小数点数ではありません", 5},
+                 "'\"full\"' is not a floating-point number", 5},
         StopCase{"\"fuelCapacity\":1400.0", "\"fuelCapacity\":\"1400\"",
-                 "'\"1400\"' は浮動小数点数ではありません", 5},
+                 "'\"1400\"' is not a floating-point number", 5},
         StopCase{"\"speedLimit\":90.0", "\"speedLimit\":\"90\"",
-                 "'\"90\"' は浮動小数点数ではありません", 6},
+                 "'\"90\"' is not a floating-point number", 6},
         // Absent members and parents that are not objects.
-        StopCase{"\"speed\":87.6543,", "", "'truck' に 'speed' がありません", 0},
-        StopCase{"\"engineRpm\":1432.9,", "", "'truck' に 'engineRpm' がありません", 4},
-        StopCase{"\"fuelCapacity\":1400.0,", "", "'truck' に 'fuelCapacity' がありません", 5},
-        StopCase{"\"truck\":", "\"lorry\":", "テレメトリに 'truck' がありません", 0},
-        StopCase{"{\"truck\":", "{\"truck\":[1],\"t\":", "'truck' がオブジェクトではありません", 0},
-        StopCase{"\"placement\":", "\"where\":", "'truck' に 'placement' がありません", 6},
-        StopCase{"\"placement\":", "\"placement\":1,\"p\":",
-                 "'placement' がオブジェクトではありません", 6},
-        StopCase{"\"y\":56.125,", "", "'placement' に 'y' がありません", 6},
-        StopCase{"\"navigation\":", "\"nav\":", "テレメトリに 'navigation' がありません", 6},
-        StopCase{"\"navigation\":", "\"navigation\":null,\"n\":",
-                 "'navigation' がオブジェクトではありません", 6},
-        StopCase{"{\"speedLimit\":90.0}", "{}", "'navigation' に 'speedLimit' がありません", 6}));
+        StopCase{"\"speed\":87.6543,", "", "\'truck\' has no \'speed\'", 0},
+        StopCase{"\"engineRpm\":1432.9,", "", "\'truck\' has no \'engineRpm\'", 4},
+        StopCase{"\"fuelCapacity\":1400.0,", "", "\'truck\' has no \'fuelCapacity\'", 5},
+        StopCase{"\"truck\":", "\"lorry\":", "The telemetry has no \'truck\'", 0},
+        StopCase{"{\"truck\":", "{\"truck\":[1],\"t\":", "\'truck\' is not an object", 0},
+        StopCase{"\"placement\":", "\"where\":", "\'truck\' has no \'placement\'", 6},
+        StopCase{"\"placement\":", "\"placement\":1,\"p\":", "\'placement\' is not an object", 6},
+        StopCase{"\"y\":56.125,", "", "\'placement\' has no \'y\'", 6},
+        StopCase{"\"navigation\":", "\"nav\":", "The telemetry has no \'navigation\'", 6},
+        StopCase{"\"navigation\":", "\"navigation\":null,\"n\":", "\'navigation\' is not an object",
+                 6},
+        StopCase{"{\"speedLimit\":90.0}", "{}", "\'navigation\' has no \'speedLimit\'", 6}));
 
 TEST(Readouts, PlacementFieldChangesOnlyWhenItsRowAndAllBeforeConverted) {
   const ReadResult result = ReadBoth(WorkedExampleWith("\"y\":56.125", "\"y\":\"up\""));
-  EXPECT_EQ(result.error, "'\"up\"' は浮動小数点数ではありません");
+  EXPECT_EQ(result.error, "'\"up\"' is not a floating-point number");
   EXPECT_EQ(result.placement.PlacementX, -31234.5F);
   EXPECT_EQ(result.placement.PlacementY, 2.0F);
   EXPECT_EQ(result.placement.PlacementZ, 3.0F);

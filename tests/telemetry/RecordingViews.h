@@ -56,7 +56,10 @@ class RecordingCueSteps : public CueSteps {
   void CheckLimitChange(int limitValue) override {
     log_.push_back("CheckLimitChange(" + std::to_string(limitValue) + ")");
   }
-  void CheckOverSpeed() override { log_.push_back("CheckOverSpeed"); }
+  void CheckOverSpeed(int speedValue, int limitValue) override {
+    log_.push_back("CheckOverSpeed(" + std::to_string(speedValue) + "," +
+                   std::to_string(limitValue) + ")");
+  }
 
  private:
   EventLog& log_;
@@ -91,7 +94,7 @@ inline const EventLog kWorkedExampleCycle = {
     "UpdateGradient(87) y=56.125000",
     "Limit= 90",
     "CheckLimitChange(90)",
-    "CheckOverSpeed",
+    "CheckOverSpeed(87,90)",
 };
 
 // The worked example with the first occurrence of `from` replaced by `to`.

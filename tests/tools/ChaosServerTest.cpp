@@ -142,11 +142,11 @@ INSTANTIATE_TEST_SUITE_P(
         ChaosCase{{ChaosAnswer::UnconvertibleValue, 1},
                   {"ConnectionStatus=Server Connected", "Speed= 87"},
                   "",
-                  "'\"87.6\"' は浮動小数点数ではありません"},
+                  "'\"87.6\"' is not a floating-point number"},
         ChaosCase{{ChaosAnswer::MissingMember, 12},
                   EventLog(kWorkedExampleCycle.begin(), kWorkedExampleCycle.begin() + 8),
                   "",
-                  "テレメトリに 'navigation' がありません"}),
+                  "The telemetry has no 'navigation'"}),
     [](const auto& info) {
       std::string name = ChaosAnswerName(info.param.pick.answer);
       std::erase(name, '-');

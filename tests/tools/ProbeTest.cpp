@@ -119,7 +119,7 @@ TEST(Probe, AConversionErrorIsPrintedAndEndsTheRun) {
   const RunResult result = Probe(sim.port, {"--cycles", "3"});
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_THAT(result.out, HasSubstr("cycle 1: status=\"Server Connected\" error: "
-                                    "'\"87\"' は浮動小数点数ではありません"));
+                                    "'\"87\"' is not a floating-point number"));
   EXPECT_THAT(result.out, Not(HasSubstr("cycle 2")));
 }
 

@@ -29,7 +29,7 @@ class SilentCueSteps : public telemetry::CueSteps {
  public:
   void UpdateGradient(int) override {}
   void CheckLimitChange(int) override {}
-  void CheckOverSpeed() override {}
+  void CheckOverSpeed(int, int) override {}
 };
 
 }  // namespace dashwatch::probe

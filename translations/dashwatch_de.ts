@@ -1,0 +1,237 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>DashboardWindow</name>
+    <message>
+        <source>Memory allocation failed. This tool cannot start.</source>
+        <translation>Speicher konnte nicht reserviert werden. Das Programm kann nicht starten.</translation>
+    </message>
+    <message>
+        <source>Dashwatch - Active</source>
+        <translation>Dashwatch - Aktiv</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Dashwatch</source>
+        <translation>Dashwatch</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>▲Settings</source>
+        <translation>▲Setup</translation>
+    </message>
+    <message>
+        <source>▼Settings</source>
+        <translation>▼Setup</translation>
+    </message>
+    <message>
+        <source>Settings screen on/off</source>
+        <translation>Einstellungen ein/aus</translation>
+    </message>
+    <message>
+        <source>Speed (mph)</source>
+        <translation>Tempo (mph)</translation>
+    </message>
+    <message>
+        <source>Speed (km/h)</source>
+        <translation>Tempo (km/h)</translation>
+    </message>
+    <message>
+        <source>Truck speed / speed limit</source>
+        <translation>Lkw-Tempo / Tempolimit</translation>
+    </message>
+    <message>
+        <source>Cruise control set speed</source>
+        <translation>Tempomat-Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Telemetry server address</source>
+        <translation>Adresse des Telemetrie-Servers</translation>
+    </message>
+    <message>
+        <source>Telemetry server port</source>
+        <translation>Telemetrie-Port</translation>
+    </message>
+    <message>
+        <source>Also use Bouyomi-chan (on this PC only)</source>
+        <translation>Auch Bouyomi-chan nutzen (nur auf diesem PC)</translation>
+    </message>
+    <message>
+        <source>Bouyomi-chan port</source>
+        <translation>Bouyomi-chan-Port</translation>
+    </message>
+    <message>
+        <source>Sound volume</source>
+        <translation>Lautstärke der Töne</translation>
+    </message>
+    <message>
+        <source>Play test</source>
+        <translation>Testton</translation>
+    </message>
+    <message>
+        <source>Sound the over-speed alarm</source>
+        <translation>Warnton bei zu hohem Tempo</translation>
+    </message>
+    <message>
+        <source>This sound&apos;s volume is fixed</source>
+        <translation>Dieser Ton hat eine feste Lautstärke</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Einheiten</translation>
+    </message>
+    <message>
+        <source>Metric (km/h, km, l)</source>
+        <translation>Metrisch (km/h, km, l)</translation>
+    </message>
+    <message>
+        <source>Imperial (mph, mi, gal)</source>
+        <translation>Imperial (mph, mi, gal)</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramTexts</name>
+    <message>
+        <source>Server Connected</source>
+        <translation>Server verbunden</translation>
+    </message>
+    <message>
+        <source>Server not found</source>
+        <translation>Kein Server</translation>
+    </message>
+    <message>
+        <source>The sound data is too large.
+Quit this program, then increase the buffer size
+in Dashwatch.ini with a text editor.</source>
+        <translation>Die Tondaten sind zu groß.
+Beenden Sie das Programm und erhöhen Sie die Puffergröße
+in Dashwatch.ini mit einem Texteditor.</translation>
+    </message>
+    <message>
+        <source>timed out after 1 s while connecting</source>
+        <translation>Zeitüberschreitung nach 1 s beim Verbinden</translation>
+    </message>
+    <message>
+        <source>timed out after 2 s</source>
+        <translation>Zeitüberschreitung nach 2 s</translation>
+    </message>
+    <message>
+        <source>body over 4 MiB</source>
+        <translation>Antwort größer als 4 MiB</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>host not found</source>
+        <translation>Host nicht gefunden</translation>
+    </message>
+    <message>
+        <source>malformed URL</source>
+        <translation>Ungültige URL</translation>
+    </message>
+    <message>
+        <source>unsupported protocol</source>
+        <translation>Protokoll nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>empty reply</source>
+        <translation>Leere Antwort</translation>
+    </message>
+    <message>
+        <source>Downhill</source>
+        <translation>Fällt</translation>
+    </message>
+    <message>
+        <source>Uphill</source>
+        <translation>Steigt</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>Eben</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a floating-point number</source>
+        <translation>&apos;%1&apos; ist keine Gleitkommazahl</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an integer</source>
+        <translation>&apos;%1&apos; ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>The telemetry has no &apos;%1&apos;</source>
+        <translation>Der Telemetrie fehlt &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no &apos;%2&apos;</source>
+        <translation>&apos;%1&apos; fehlt &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an object</source>
+        <translation>&apos;%1&apos; ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>HTTP-Status %1</translation>
+    </message>
+    <message>
+        <source>no body (HTTP status %1)</source>
+        <translation>Keine Antwortdaten (HTTP-Status %1)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMessages</name>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;</source>
+        <translation>Die Einstellungsdatei „%1“ kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;: it is not valid UTF-8 (byte %2)</source>
+        <translation>Die Einstellungsdatei „%1“ kann nicht gelesen werden: kein gültiges UTF-8 (Byte %2)</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file &quot;%1&quot; (writing is not allowed)</source>
+        <translation>Die Einstellungsdatei „%1“ kann nicht geschrieben werden (Schreiben ist nicht erlaubt)</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file &quot;%1&quot; (no file can be created in its folder)</source>
+        <translation>Die Einstellungsdatei „%1“ kann nicht geschrieben werden (im Ordner kann keine Datei angelegt werden)</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file &quot;%1&quot; (the write failed; the previous file is unchanged)</source>
+        <translation>Die Einstellungsdatei „%1“ kann nicht geschrieben werden (Schreiben fehlgeschlagen; die bisherige Datei ist unverändert)</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file &quot;%1&quot; (the write failed part-way)</source>
+        <translation>Die Einstellungsdatei „%1“ kann nicht geschrieben werden (Schreiben mittendrin fehlgeschlagen)</translation>
+    </message>
+</context>
+</TS>

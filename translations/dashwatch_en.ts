@@ -1,0 +1,237 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>DashboardWindow</name>
+    <message>
+        <source>Memory allocation failed. This tool cannot start.</source>
+        <translation>Memory allocation failed. This tool cannot start.</translation>
+    </message>
+    <message>
+        <source>Dashwatch - Active</source>
+        <translation>Dashwatch - Active</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Dashwatch</source>
+        <translation>Dashwatch</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>▲Settings</source>
+        <translation>▲Options</translation>
+    </message>
+    <message>
+        <source>▼Settings</source>
+        <translation>▼Options</translation>
+    </message>
+    <message>
+        <source>Settings screen on/off</source>
+        <translation>Settings screen on/off</translation>
+    </message>
+    <message>
+        <source>Speed (km/h)</source>
+        <translation>Speed (km/h)</translation>
+    </message>
+    <message>
+        <source>Truck speed / speed limit</source>
+        <translation>Truck speed / speed limit</translation>
+    </message>
+    <message>
+        <source>Cruise control set speed</source>
+        <translation>Cruise control set speed</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Telemetry server address</source>
+        <translation>Telemetry server address</translation>
+    </message>
+    <message>
+        <source>Telemetry server port</source>
+        <translation>Telemetry server port</translation>
+    </message>
+    <message>
+        <source>Also use Bouyomi-chan (on this PC only)</source>
+        <translation>Also use Bouyomi-chan (on this PC only)</translation>
+    </message>
+    <message>
+        <source>Bouyomi-chan port</source>
+        <translation>Bouyomi-chan port</translation>
+    </message>
+    <message>
+        <source>Sound volume</source>
+        <translation>Sound volume</translation>
+    </message>
+    <message>
+        <source>Play test</source>
+        <translation>Play test</translation>
+    </message>
+    <message>
+        <source>Sound the over-speed alarm</source>
+        <translation>Sound the over-speed alarm</translation>
+    </message>
+    <message>
+        <source>This sound&apos;s volume is fixed</source>
+        <translation>This sound&apos;s volume is fixed</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Speed (mph)</source>
+        <translation>Speed (mph)</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Units</translation>
+    </message>
+    <message>
+        <source>Metric (km/h, km, l)</source>
+        <translation>Metric (km/h, km, l)</translation>
+    </message>
+    <message>
+        <source>Imperial (mph, mi, gal)</source>
+        <translation>Imperial (mph, mi, gal)</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramTexts</name>
+    <message>
+        <source>Server Connected</source>
+        <translation>Server Connected</translation>
+    </message>
+    <message>
+        <source>Server not found</source>
+        <translation>Server not found</translation>
+    </message>
+    <message>
+        <source>The sound data is too large.
+Quit this program, then increase the buffer size
+in Dashwatch.ini with a text editor.</source>
+        <translation>The sound data is too large.
+Quit this program, then increase the buffer size
+in Dashwatch.ini with a text editor.</translation>
+    </message>
+    <message>
+        <source>timed out after 1 s while connecting</source>
+        <translation>timed out after 1 s while connecting</translation>
+    </message>
+    <message>
+        <source>timed out after 2 s</source>
+        <translation>timed out after 2 s</translation>
+    </message>
+    <message>
+        <source>body over 4 MiB</source>
+        <translation>body over 4 MiB</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>connection refused</translation>
+    </message>
+    <message>
+        <source>host not found</source>
+        <translation>host not found</translation>
+    </message>
+    <message>
+        <source>malformed URL</source>
+        <translation>malformed URL</translation>
+    </message>
+    <message>
+        <source>unsupported protocol</source>
+        <translation>unsupported protocol</translation>
+    </message>
+    <message>
+        <source>empty reply</source>
+        <translation>empty reply</translation>
+    </message>
+    <message>
+        <source>Downhill</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Uphill</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>Flat</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a floating-point number</source>
+        <translation>&apos;%1&apos; is not a floating-point number</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an integer</source>
+        <translation>&apos;%1&apos; is not an integer</translation>
+    </message>
+    <message>
+        <source>The telemetry has no &apos;%1&apos;</source>
+        <translation>The telemetry has no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no &apos;%2&apos;</source>
+        <translation>&apos;%1&apos; has no &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an object</source>
+        <translation>&apos;%1&apos; is not an object</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>HTTP status %1</translation>
+    </message>
+    <message>
+        <source>no body (HTTP status %1)</source>
+        <translation>no body (HTTP status %1)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMessages</name>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;</source>
+        <translation>Cannot read the settings file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;: it is not valid UTF-8 (byte %2)</source>
+        <translation>Cannot read the settings file &quot;%1&quot;: it is not valid UTF-8 (byte %2)</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file &quot;%1&quot; (writing is not allowed)</source>
+        <translation>Cannot write the settings file &quot;%1&quot; (writing is not allowed)</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file &quot;%1&quot; (no file can be created in its folder)</source>
+        <translation>Cannot write the settings file &quot;%1&quot; (no file can be created in its folder)</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file &quot;%1&quot; (the write failed; the previous file is unchanged)</source>
+        <translation>Cannot write the settings file &quot;%1&quot; (the write failed; the previous file is unchanged)</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file &quot;%1&quot; (the write failed part-way)</source>
+        <translation>Cannot write the settings file &quot;%1&quot; (the write failed part-way)</translation>
+    </message>
+</context>
+</TS>

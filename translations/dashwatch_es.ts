@@ -1,0 +1,237 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>DashboardWindow</name>
+    <message>
+        <source>Memory allocation failed. This tool cannot start.</source>
+        <translation>No se pudo reservar memoria. El programa no puede iniciarse.</translation>
+    </message>
+    <message>
+        <source>Dashwatch - Active</source>
+        <translation>Dashwatch - Activo</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Dashwatch</source>
+        <translation>Dashwatch</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>▲Settings</source>
+        <translation>▲Ajustes</translation>
+    </message>
+    <message>
+        <source>▼Settings</source>
+        <translation>▼Ajustes</translation>
+    </message>
+    <message>
+        <source>Settings screen on/off</source>
+        <translation>Mostrar/ocultar los ajustes</translation>
+    </message>
+    <message>
+        <source>Speed (mph)</source>
+        <translation>Velocidad (mph)</translation>
+    </message>
+    <message>
+        <source>Speed (km/h)</source>
+        <translation>Velocidad (km/h)</translation>
+    </message>
+    <message>
+        <source>Truck speed / speed limit</source>
+        <translation>Velocidad del camión / límite</translation>
+    </message>
+    <message>
+        <source>Cruise control set speed</source>
+        <translation>Velocidad de crucero</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Telemetry server address</source>
+        <translation>Dirección del servidor de telemetría</translation>
+    </message>
+    <message>
+        <source>Telemetry server port</source>
+        <translation>Puerto del servidor</translation>
+    </message>
+    <message>
+        <source>Also use Bouyomi-chan (on this PC only)</source>
+        <translation>Usar también Bouyomi-chan (solo en este PC)</translation>
+    </message>
+    <message>
+        <source>Bouyomi-chan port</source>
+        <translation>Puerto de Bouyomi-chan</translation>
+    </message>
+    <message>
+        <source>Sound volume</source>
+        <translation>Volumen de los sonidos</translation>
+    </message>
+    <message>
+        <source>Play test</source>
+        <translation>Probar sonido</translation>
+    </message>
+    <message>
+        <source>Sound the over-speed alarm</source>
+        <translation>Alarma de exceso de velocidad</translation>
+    </message>
+    <message>
+        <source>This sound&apos;s volume is fixed</source>
+        <translation>El volumen de este sonido es fijo</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>Metric (km/h, km, l)</source>
+        <translation>Métrico (km/h, km, l)</translation>
+    </message>
+    <message>
+        <source>Imperial (mph, mi, gal)</source>
+        <translation>Imperial (mph, mi, gal)</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramTexts</name>
+    <message>
+        <source>Server Connected</source>
+        <translation>Servidor conectado</translation>
+    </message>
+    <message>
+        <source>Server not found</source>
+        <translation>Sin servidor</translation>
+    </message>
+    <message>
+        <source>The sound data is too large.
+Quit this program, then increase the buffer size
+in Dashwatch.ini with a text editor.</source>
+        <translation>Los datos de sonido son demasiado grandes.
+Cierre este programa y aumente el tamaño del búfer
+en Dashwatch.ini con un editor de texto.</translation>
+    </message>
+    <message>
+        <source>timed out after 1 s while connecting</source>
+        <translation>tiempo agotado tras 1 s al conectar</translation>
+    </message>
+    <message>
+        <source>timed out after 2 s</source>
+        <translation>tiempo agotado tras 2 s</translation>
+    </message>
+    <message>
+        <source>body over 4 MiB</source>
+        <translation>respuesta de más de 4 MiB</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>conexión rechazada</translation>
+    </message>
+    <message>
+        <source>host not found</source>
+        <translation>host no encontrado</translation>
+    </message>
+    <message>
+        <source>malformed URL</source>
+        <translation>URL incorrecta</translation>
+    </message>
+    <message>
+        <source>unsupported protocol</source>
+        <translation>protocolo no admitido</translation>
+    </message>
+    <message>
+        <source>empty reply</source>
+        <translation>respuesta vacía</translation>
+    </message>
+    <message>
+        <source>Downhill</source>
+        <translation>Bajada</translation>
+    </message>
+    <message>
+        <source>Uphill</source>
+        <translation>Subida</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>Llano</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a floating-point number</source>
+        <translation>&apos;%1&apos; no es un número de coma flotante</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an integer</source>
+        <translation>&apos;%1&apos; no es un número entero</translation>
+    </message>
+    <message>
+        <source>The telemetry has no &apos;%1&apos;</source>
+        <translation>La telemetría no tiene &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no &apos;%2&apos;</source>
+        <translation>&apos;%1&apos; no tiene &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an object</source>
+        <translation>&apos;%1&apos; no es un objeto</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>estado HTTP %1</translation>
+    </message>
+    <message>
+        <source>no body (HTTP status %1)</source>
+        <translation>sin contenido (estado HTTP %1)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMessages</name>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;</source>
+        <translation>No se puede leer el archivo de ajustes «%1»</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;: it is not valid UTF-8 (byte %2)</source>
+        <translation>No se puede leer el archivo de ajustes «%1»: no es UTF-8 válido (byte %2)</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file &quot;%1&quot; (writing is not allowed)</source>
+        <translation>No se puede escribir el archivo de ajustes «%1» (no se permite escribir)</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file &quot;%1&quot; (no file can be created in its folder)</source>
+        <translation>No se puede escribir el archivo de ajustes «%1» (no se pueden crear archivos en su carpeta)</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file &quot;%1&quot; (the write failed; the previous file is unchanged)</source>
+        <translation>No se puede escribir el archivo de ajustes «%1» (falló la escritura; el archivo anterior no ha cambiado)</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file &quot;%1&quot; (the write failed part-way)</source>
+        <translation>No se puede escribir el archivo de ajustes «%1» (la escritura falló a medias)</translation>
+    </message>
+</context>
+</TS>

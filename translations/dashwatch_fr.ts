@@ -1,0 +1,237 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>DashboardWindow</name>
+    <message>
+        <source>Memory allocation failed. This tool cannot start.</source>
+        <translation>Échec de l&apos;allocation mémoire. Le programme ne peut pas démarrer.</translation>
+    </message>
+    <message>
+        <source>Dashwatch - Active</source>
+        <translation>Dashwatch - Actif</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Dashwatch</source>
+        <translation>Dashwatch</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>▲Settings</source>
+        <translation>▲Options</translation>
+    </message>
+    <message>
+        <source>▼Settings</source>
+        <translation>▼Options</translation>
+    </message>
+    <message>
+        <source>Settings screen on/off</source>
+        <translation>Afficher/masquer les réglages</translation>
+    </message>
+    <message>
+        <source>Speed (mph)</source>
+        <translation>Vitesse (mph)</translation>
+    </message>
+    <message>
+        <source>Speed (km/h)</source>
+        <translation>Vitesse (km/h)</translation>
+    </message>
+    <message>
+        <source>Truck speed / speed limit</source>
+        <translation>Vitesse du camion / limitation</translation>
+    </message>
+    <message>
+        <source>Cruise control set speed</source>
+        <translation>Vitesse du régulateur</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Telemetry server address</source>
+        <translation>Adresse du serveur de télémétrie</translation>
+    </message>
+    <message>
+        <source>Telemetry server port</source>
+        <translation>Port du serveur</translation>
+    </message>
+    <message>
+        <source>Also use Bouyomi-chan (on this PC only)</source>
+        <translation>Utiliser aussi Bouyomi-chan (sur ce PC uniquement)</translation>
+    </message>
+    <message>
+        <source>Bouyomi-chan port</source>
+        <translation>Port de Bouyomi-chan</translation>
+    </message>
+    <message>
+        <source>Sound volume</source>
+        <translation>Volume des sons</translation>
+    </message>
+    <message>
+        <source>Play test</source>
+        <translation>Tester le son</translation>
+    </message>
+    <message>
+        <source>Sound the over-speed alarm</source>
+        <translation>Alarme de survitesse</translation>
+    </message>
+    <message>
+        <source>This sound&apos;s volume is fixed</source>
+        <translation>Le volume de ce son est fixe</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unités</translation>
+    </message>
+    <message>
+        <source>Metric (km/h, km, l)</source>
+        <translation>Métrique (km/h, km, l)</translation>
+    </message>
+    <message>
+        <source>Imperial (mph, mi, gal)</source>
+        <translation>Impérial (mph, mi, gal)</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramTexts</name>
+    <message>
+        <source>Server Connected</source>
+        <translation>Serveur connecté</translation>
+    </message>
+    <message>
+        <source>Server not found</source>
+        <translation>Pas de serveur</translation>
+    </message>
+    <message>
+        <source>The sound data is too large.
+Quit this program, then increase the buffer size
+in Dashwatch.ini with a text editor.</source>
+        <translation>Les données sonores sont trop volumineuses.
+Quittez ce programme, puis augmentez la taille du tampon
+dans Dashwatch.ini avec un éditeur de texte.</translation>
+    </message>
+    <message>
+        <source>timed out after 1 s while connecting</source>
+        <translation>délai dépassé après 1 s pendant la connexion</translation>
+    </message>
+    <message>
+        <source>timed out after 2 s</source>
+        <translation>délai dépassé après 2 s</translation>
+    </message>
+    <message>
+        <source>body over 4 MiB</source>
+        <translation>réponse de plus de 4 Mio</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>connexion refusée</translation>
+    </message>
+    <message>
+        <source>host not found</source>
+        <translation>hôte introuvable</translation>
+    </message>
+    <message>
+        <source>malformed URL</source>
+        <translation>URL incorrecte</translation>
+    </message>
+    <message>
+        <source>unsupported protocol</source>
+        <translation>protocole non pris en charge</translation>
+    </message>
+    <message>
+        <source>empty reply</source>
+        <translation>réponse vide</translation>
+    </message>
+    <message>
+        <source>Downhill</source>
+        <translation>Pente</translation>
+    </message>
+    <message>
+        <source>Uphill</source>
+        <translation>Côte</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>Plat</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a floating-point number</source>
+        <translation>&apos;%1&apos; n&apos;est pas un nombre à virgule flottante</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an integer</source>
+        <translation>&apos;%1&apos; n&apos;est pas un entier</translation>
+    </message>
+    <message>
+        <source>The telemetry has no &apos;%1&apos;</source>
+        <translation>La télémétrie n&apos;a pas de &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no &apos;%2&apos;</source>
+        <translation>&apos;%1&apos; n&apos;a pas de &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an object</source>
+        <translation>&apos;%1&apos; n&apos;est pas un objet</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>statut HTTP %1</translation>
+    </message>
+    <message>
+        <source>no body (HTTP status %1)</source>
+        <translation>pas de contenu (statut HTTP %1)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMessages</name>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;</source>
+        <translation>Impossible de lire le fichier de réglages « %1 »</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;: it is not valid UTF-8 (byte %2)</source>
+        <translation>Impossible de lire le fichier de réglages « %1 » : UTF-8 non valide (octet %2)</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file &quot;%1&quot; (writing is not allowed)</source>
+        <translation>Impossible d&apos;écrire le fichier de réglages « %1 » (écriture interdite)</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file &quot;%1&quot; (no file can be created in its folder)</source>
+        <translation>Impossible d&apos;écrire le fichier de réglages « %1 » (impossible de créer un fichier dans son dossier)</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file &quot;%1&quot; (the write failed; the previous file is unchanged)</source>
+        <translation>Impossible d&apos;écrire le fichier de réglages « %1 » (échec de l&apos;écriture ; l&apos;ancien fichier est inchangé)</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file &quot;%1&quot; (the write failed part-way)</source>
+        <translation>Impossible d&apos;écrire le fichier de réglages « %1 » (échec en cours d&apos;écriture)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,237 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>DashboardWindow</name>
+    <message>
+        <source>Memory allocation failed. This tool cannot start.</source>
+        <translation>メモリ確保に失敗しました。本ツールは起動できません。</translation>
+    </message>
+    <message>
+        <source>Dashwatch - Active</source>
+        <translation>Dashwatch - Active</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Dashwatch</source>
+        <translation>Dashwatch</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>▲Settings</source>
+        <translation>▲設定</translation>
+    </message>
+    <message>
+        <source>▼Settings</source>
+        <translation>▼設定</translation>
+    </message>
+    <message>
+        <source>Settings screen on/off</source>
+        <translation>設定画面のオン･オフ</translation>
+    </message>
+    <message>
+        <source>Speed (km/h)</source>
+        <translation>スピード（km/h）</translation>
+    </message>
+    <message>
+        <source>Truck speed / speed limit</source>
+        <translation>トラックの速度 ／ 制限速度</translation>
+    </message>
+    <message>
+        <source>Cruise control set speed</source>
+        <translation>クルーズコントロールの設定速度</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>各種設定</translation>
+    </message>
+    <message>
+        <source>Telemetry server address</source>
+        <translation>テレメトリサーバーアドレス</translation>
+    </message>
+    <message>
+        <source>Telemetry server port</source>
+        <translation>テレメトリサーバーポート番号</translation>
+    </message>
+    <message>
+        <source>Also use Bouyomi-chan (on this PC only)</source>
+        <translation>棒読みちゃんも使う （当ソフトと同じPC内限定)</translation>
+    </message>
+    <message>
+        <source>Bouyomi-chan port</source>
+        <translation>棒読みちゃんポート番号</translation>
+    </message>
+    <message>
+        <source>Sound volume</source>
+        <translation>効果音のボリューム</translation>
+    </message>
+    <message>
+        <source>Play test</source>
+        <translation>再生テスト</translation>
+    </message>
+    <message>
+        <source>Sound the over-speed alarm</source>
+        <translation>速度超過の効果音を鳴らす</translation>
+    </message>
+    <message>
+        <source>This sound&apos;s volume is fixed</source>
+        <translation>この効果音はボリューム固定です</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Speed (mph)</source>
+        <translation>スピード（mph）</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>Metric (km/h, km, l)</source>
+        <translation>メートル法（km/h）</translation>
+    </message>
+    <message>
+        <source>Imperial (mph, mi, gal)</source>
+        <translation>ヤード・ポンド法（mph）</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramTexts</name>
+    <message>
+        <source>Server Connected</source>
+        <translation>Server Connected</translation>
+    </message>
+    <message>
+        <source>Server not found</source>
+        <translation>Server not found</translation>
+    </message>
+    <message>
+        <source>The sound data is too large.
+Quit this program, then increase the buffer size
+in Dashwatch.ini with a text editor.</source>
+        <translation>SEデータのサイズオーバーです。
+本ソフトを終了させてからテキストエディタで
+Dashwatch.iniのバッファサイズを増やして下さい。</translation>
+    </message>
+    <message>
+        <source>timed out after 1 s while connecting</source>
+        <translation>接続中に 1 秒でタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>timed out after 2 s</source>
+        <translation>2 秒でタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>body over 4 MiB</source>
+        <translation>本文が 4 MiB を超えています</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>接続を拒否されました</translation>
+    </message>
+    <message>
+        <source>host not found</source>
+        <translation>ホストが見つかりません</translation>
+    </message>
+    <message>
+        <source>malformed URL</source>
+        <translation>URL が正しくありません</translation>
+    </message>
+    <message>
+        <source>unsupported protocol</source>
+        <translation>対応していないプロトコルです</translation>
+    </message>
+    <message>
+        <source>empty reply</source>
+        <translation>空の応答です</translation>
+    </message>
+    <message>
+        <source>Downhill</source>
+        <translation>下り坂</translation>
+    </message>
+    <message>
+        <source>Uphill</source>
+        <translation>上り坂</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>平坦</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a floating-point number</source>
+        <translation>&apos;%1&apos; は浮動小数点数ではありません</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an integer</source>
+        <translation>&apos;%1&apos; は整数ではありません</translation>
+    </message>
+    <message>
+        <source>The telemetry has no &apos;%1&apos;</source>
+        <translation>テレメトリに &apos;%1&apos; がありません</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no &apos;%2&apos;</source>
+        <translation>&apos;%1&apos; に &apos;%2&apos; がありません</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an object</source>
+        <translation>&apos;%1&apos; がオブジェクトではありません</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>HTTP ステータス %1</translation>
+    </message>
+    <message>
+        <source>no body (HTTP status %1)</source>
+        <translation>本文がありません（HTTP ステータス %1）</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMessages</name>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;</source>
+        <translation>設定ファイル「%1」を読み込めません</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;: it is not valid UTF-8 (byte %2)</source>
+        <translation>設定ファイル「%1」は UTF-8 として正しくないため読み込めません（%2 バイト目）</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file &quot;%1&quot; (writing is not allowed)</source>
+        <translation>設定ファイル「%1」に書き込めません（書き込みが禁止されています）</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file &quot;%1&quot; (no file can be created in its folder)</source>
+        <translation>設定ファイル「%1」に書き込めません（フォルダーにファイルを作れません）</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file &quot;%1&quot; (the write failed; the previous file is unchanged)</source>
+        <translation>設定ファイル「%1」に書き込めません（書き込みに失敗しました。元のファイルは変更されていません）</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file &quot;%1&quot; (the write failed part-way)</source>
+        <translation>設定ファイル「%1」に書き込めません（書き込みの途中で失敗しました）</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,237 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>DashboardWindow</name>
+    <message>
+        <source>Memory allocation failed. This tool cannot start.</source>
+        <translation>Nie udało się przydzielić pamięci. Program nie może się uruchomić.</translation>
+    </message>
+    <message>
+        <source>Dashwatch - Active</source>
+        <translation>Dashwatch - Aktywny</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Dashwatch</source>
+        <translation>Dashwatch</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>▲Settings</source>
+        <translation>▲Opcje</translation>
+    </message>
+    <message>
+        <source>▼Settings</source>
+        <translation>▼Opcje</translation>
+    </message>
+    <message>
+        <source>Settings screen on/off</source>
+        <translation>Pokaż/ukryj ustawienia</translation>
+    </message>
+    <message>
+        <source>Speed (mph)</source>
+        <translation>Prędkość (mph)</translation>
+    </message>
+    <message>
+        <source>Speed (km/h)</source>
+        <translation>Prędkość (km/h)</translation>
+    </message>
+    <message>
+        <source>Truck speed / speed limit</source>
+        <translation>Prędkość ciężarówki / ograniczenie</translation>
+    </message>
+    <message>
+        <source>Cruise control set speed</source>
+        <translation>Prędkość tempomatu</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Telemetry server address</source>
+        <translation>Adres serwera telemetrii</translation>
+    </message>
+    <message>
+        <source>Telemetry server port</source>
+        <translation>Port serwera</translation>
+    </message>
+    <message>
+        <source>Also use Bouyomi-chan (on this PC only)</source>
+        <translation>Używaj też Bouyomi-chan (tylko na tym PC)</translation>
+    </message>
+    <message>
+        <source>Bouyomi-chan port</source>
+        <translation>Port Bouyomi-chan</translation>
+    </message>
+    <message>
+        <source>Sound volume</source>
+        <translation>Głośność dźwięków</translation>
+    </message>
+    <message>
+        <source>Play test</source>
+        <translation>Test dźwięku</translation>
+    </message>
+    <message>
+        <source>Sound the over-speed alarm</source>
+        <translation>Alarm przekroczenia prędkości</translation>
+    </message>
+    <message>
+        <source>This sound&apos;s volume is fixed</source>
+        <translation>Głośność tego dźwięku jest stała</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Wersja</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatycznie</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Jednostki</translation>
+    </message>
+    <message>
+        <source>Metric (km/h, km, l)</source>
+        <translation>Metryczne (km/h, km, l)</translation>
+    </message>
+    <message>
+        <source>Imperial (mph, mi, gal)</source>
+        <translation>Imperialne (mph, mi, gal)</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramTexts</name>
+    <message>
+        <source>Server Connected</source>
+        <translation>Serwer połączony</translation>
+    </message>
+    <message>
+        <source>Server not found</source>
+        <translation>Brak serwera</translation>
+    </message>
+    <message>
+        <source>The sound data is too large.
+Quit this program, then increase the buffer size
+in Dashwatch.ini with a text editor.</source>
+        <translation>Dane dźwięku są za duże.
+Zamknij program i zwiększ rozmiar bufora
+w pliku Dashwatch.ini w edytorze tekstu.</translation>
+    </message>
+    <message>
+        <source>timed out after 1 s while connecting</source>
+        <translation>przekroczono czas 1 s podczas łączenia</translation>
+    </message>
+    <message>
+        <source>timed out after 2 s</source>
+        <translation>przekroczono czas 2 s</translation>
+    </message>
+    <message>
+        <source>body over 4 MiB</source>
+        <translation>odpowiedź większa niż 4 MiB</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>połączenie odrzucone</translation>
+    </message>
+    <message>
+        <source>host not found</source>
+        <translation>nie znaleziono hosta</translation>
+    </message>
+    <message>
+        <source>malformed URL</source>
+        <translation>nieprawidłowy URL</translation>
+    </message>
+    <message>
+        <source>unsupported protocol</source>
+        <translation>nieobsługiwany protokół</translation>
+    </message>
+    <message>
+        <source>empty reply</source>
+        <translation>pusta odpowiedź</translation>
+    </message>
+    <message>
+        <source>Downhill</source>
+        <translation>W dół</translation>
+    </message>
+    <message>
+        <source>Uphill</source>
+        <translation>W górę</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>Płasko</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a floating-point number</source>
+        <translation>&apos;%1&apos; nie jest liczbą zmiennoprzecinkową</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an integer</source>
+        <translation>&apos;%1&apos; nie jest liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>The telemetry has no &apos;%1&apos;</source>
+        <translation>W telemetrii brak &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no &apos;%2&apos;</source>
+        <translation>W &apos;%1&apos; brak &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an object</source>
+        <translation>&apos;%1&apos; nie jest obiektem</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>status HTTP %1</translation>
+    </message>
+    <message>
+        <source>no body (HTTP status %1)</source>
+        <translation>brak treści (status HTTP %1)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMessages</name>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;</source>
+        <translation>Nie można odczytać pliku ustawień „%1”</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;: it is not valid UTF-8 (byte %2)</source>
+        <translation>Nie można odczytać pliku ustawień „%1”: nieprawidłowe UTF-8 (bajt %2)</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file &quot;%1&quot; (writing is not allowed)</source>
+        <translation>Nie można zapisać pliku ustawień „%1” (zapis jest zabroniony)</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file &quot;%1&quot; (no file can be created in its folder)</source>
+        <translation>Nie można zapisać pliku ustawień „%1” (w jego folderze nie można utworzyć pliku)</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file &quot;%1&quot; (the write failed; the previous file is unchanged)</source>
+        <translation>Nie można zapisać pliku ustawień „%1” (zapis nie powiódł się; poprzedni plik jest bez zmian)</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file &quot;%1&quot; (the write failed part-way)</source>
+        <translation>Nie można zapisać pliku ustawień „%1” (zapis przerwany w połowie)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,237 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>DashboardWindow</name>
+    <message>
+        <source>Memory allocation failed. This tool cannot start.</source>
+        <translation>Falha ao alocar memória. O programa não pode iniciar.</translation>
+    </message>
+    <message>
+        <source>Dashwatch - Active</source>
+        <translation>Dashwatch - Ativo</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Dashwatch</source>
+        <translation>Dashwatch</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>▲Settings</source>
+        <translation>▲Ajustes</translation>
+    </message>
+    <message>
+        <source>▼Settings</source>
+        <translation>▼Ajustes</translation>
+    </message>
+    <message>
+        <source>Settings screen on/off</source>
+        <translation>Mostrar/ocultar os ajustes</translation>
+    </message>
+    <message>
+        <source>Speed (mph)</source>
+        <translation>Velocidade (mph)</translation>
+    </message>
+    <message>
+        <source>Speed (km/h)</source>
+        <translation>Velocidade (km/h)</translation>
+    </message>
+    <message>
+        <source>Truck speed / speed limit</source>
+        <translation>Velocidade do caminhão / limite</translation>
+    </message>
+    <message>
+        <source>Cruise control set speed</source>
+        <translation>Velocidade do cruzeiro</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Telemetry server address</source>
+        <translation>Endereço do servidor de telemetria</translation>
+    </message>
+    <message>
+        <source>Telemetry server port</source>
+        <translation>Porta do servidor</translation>
+    </message>
+    <message>
+        <source>Also use Bouyomi-chan (on this PC only)</source>
+        <translation>Usar também o Bouyomi-chan (só neste PC)</translation>
+    </message>
+    <message>
+        <source>Bouyomi-chan port</source>
+        <translation>Porta do Bouyomi-chan</translation>
+    </message>
+    <message>
+        <source>Sound volume</source>
+        <translation>Volume dos sons</translation>
+    </message>
+    <message>
+        <source>Play test</source>
+        <translation>Testar som</translation>
+    </message>
+    <message>
+        <source>Sound the over-speed alarm</source>
+        <translation>Alarme de excesso de velocidade</translation>
+    </message>
+    <message>
+        <source>This sound&apos;s volume is fixed</source>
+        <translation>O volume deste som é fixo</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versão</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>Metric (km/h, km, l)</source>
+        <translation>Métrico (km/h, km, l)</translation>
+    </message>
+    <message>
+        <source>Imperial (mph, mi, gal)</source>
+        <translation>Imperial (mph, mi, gal)</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramTexts</name>
+    <message>
+        <source>Server Connected</source>
+        <translation>Servidor conectado</translation>
+    </message>
+    <message>
+        <source>Server not found</source>
+        <translation>Sem servidor</translation>
+    </message>
+    <message>
+        <source>The sound data is too large.
+Quit this program, then increase the buffer size
+in Dashwatch.ini with a text editor.</source>
+        <translation>Os dados de som são grandes demais.
+Feche este programa e aumente o tamanho do buffer
+em Dashwatch.ini com um editor de texto.</translation>
+    </message>
+    <message>
+        <source>timed out after 1 s while connecting</source>
+        <translation>tempo esgotado após 1 s ao conectar</translation>
+    </message>
+    <message>
+        <source>timed out after 2 s</source>
+        <translation>tempo esgotado após 2 s</translation>
+    </message>
+    <message>
+        <source>body over 4 MiB</source>
+        <translation>resposta maior que 4 MiB</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>conexão recusada</translation>
+    </message>
+    <message>
+        <source>host not found</source>
+        <translation>host não encontrado</translation>
+    </message>
+    <message>
+        <source>malformed URL</source>
+        <translation>URL incorreta</translation>
+    </message>
+    <message>
+        <source>unsupported protocol</source>
+        <translation>protocolo não suportado</translation>
+    </message>
+    <message>
+        <source>empty reply</source>
+        <translation>resposta vazia</translation>
+    </message>
+    <message>
+        <source>Downhill</source>
+        <translation>Desce</translation>
+    </message>
+    <message>
+        <source>Uphill</source>
+        <translation>Sobe</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>Plano</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a floating-point number</source>
+        <translation>&apos;%1&apos; não é um número de ponto flutuante</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an integer</source>
+        <translation>&apos;%1&apos; não é um número inteiro</translation>
+    </message>
+    <message>
+        <source>The telemetry has no &apos;%1&apos;</source>
+        <translation>A telemetria não tem &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no &apos;%2&apos;</source>
+        <translation>&apos;%1&apos; não tem &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an object</source>
+        <translation>&apos;%1&apos; não é um objeto</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>status HTTP %1</translation>
+    </message>
+    <message>
+        <source>no body (HTTP status %1)</source>
+        <translation>sem conteúdo (status HTTP %1)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMessages</name>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;</source>
+        <translation>Não é possível ler o arquivo de ajustes &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;: it is not valid UTF-8 (byte %2)</source>
+        <translation>Não é possível ler o arquivo de ajustes &quot;%1&quot;: não é UTF-8 válido (byte %2)</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file &quot;%1&quot; (writing is not allowed)</source>
+        <translation>Não é possível gravar o arquivo de ajustes &quot;%1&quot; (a gravação não é permitida)</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file &quot;%1&quot; (no file can be created in its folder)</source>
+        <translation>Não é possível gravar o arquivo de ajustes &quot;%1&quot; (não é possível criar arquivos na pasta)</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file &quot;%1&quot; (the write failed; the previous file is unchanged)</source>
+        <translation>Não é possível gravar o arquivo de ajustes &quot;%1&quot; (a gravação falhou; o arquivo anterior não foi alterado)</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file &quot;%1&quot; (the write failed part-way)</source>
+        <translation>Não é possível gravar o arquivo de ajustes &quot;%1&quot; (a gravação falhou no meio)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,237 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>DashboardWindow</name>
+    <message>
+        <source>Memory allocation failed. This tool cannot start.</source>
+        <translation>Не удалось выделить память. Программа не может запуститься.</translation>
+    </message>
+    <message>
+        <source>Dashwatch - Active</source>
+        <translation>Dashwatch - Активно</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Dashwatch</source>
+        <translation>Dashwatch</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>▲Settings</source>
+        <translation>▲Опции</translation>
+    </message>
+    <message>
+        <source>▼Settings</source>
+        <translation>▼Опции</translation>
+    </message>
+    <message>
+        <source>Settings screen on/off</source>
+        <translation>Показать/скрыть настройки</translation>
+    </message>
+    <message>
+        <source>Speed (mph)</source>
+        <translation>Скорость (mph)</translation>
+    </message>
+    <message>
+        <source>Speed (km/h)</source>
+        <translation>Скорость (км/ч)</translation>
+    </message>
+    <message>
+        <source>Truck speed / speed limit</source>
+        <translation>Скорость грузовика / ограничение</translation>
+    </message>
+    <message>
+        <source>Cruise control set speed</source>
+        <translation>Скорость круиз-контроля</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Telemetry server address</source>
+        <translation>Адрес сервера телеметрии</translation>
+    </message>
+    <message>
+        <source>Telemetry server port</source>
+        <translation>Порт сервера</translation>
+    </message>
+    <message>
+        <source>Also use Bouyomi-chan (on this PC only)</source>
+        <translation>Также Bouyomi-chan (только на этом ПК)</translation>
+    </message>
+    <message>
+        <source>Bouyomi-chan port</source>
+        <translation>Порт Bouyomi-chan</translation>
+    </message>
+    <message>
+        <source>Sound volume</source>
+        <translation>Громкость звуков</translation>
+    </message>
+    <message>
+        <source>Play test</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>Sound the over-speed alarm</source>
+        <translation>Сигнал превышения скорости</translation>
+    </message>
+    <message>
+        <source>This sound&apos;s volume is fixed</source>
+        <translation>Громкость этого звука постоянна</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Единицы</translation>
+    </message>
+    <message>
+        <source>Metric (km/h, km, l)</source>
+        <translation>Метрические (км/ч, км, л)</translation>
+    </message>
+    <message>
+        <source>Imperial (mph, mi, gal)</source>
+        <translation>Имперские (mph, mi, gal)</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramTexts</name>
+    <message>
+        <source>Server Connected</source>
+        <translation>Подключено</translation>
+    </message>
+    <message>
+        <source>Server not found</source>
+        <translation>Нет сервера</translation>
+    </message>
+    <message>
+        <source>The sound data is too large.
+Quit this program, then increase the buffer size
+in Dashwatch.ini with a text editor.</source>
+        <translation>Звуковые данные слишком велики.
+Закройте программу и увеличьте размер буфера
+в Dashwatch.ini в текстовом редакторе.</translation>
+    </message>
+    <message>
+        <source>timed out after 1 s while connecting</source>
+        <translation>тайм-аут 1 с при подключении</translation>
+    </message>
+    <message>
+        <source>timed out after 2 s</source>
+        <translation>тайм-аут 2 с</translation>
+    </message>
+    <message>
+        <source>body over 4 MiB</source>
+        <translation>ответ больше 4 МиБ</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>в соединении отказано</translation>
+    </message>
+    <message>
+        <source>host not found</source>
+        <translation>узел не найден</translation>
+    </message>
+    <message>
+        <source>malformed URL</source>
+        <translation>неверный URL</translation>
+    </message>
+    <message>
+        <source>unsupported protocol</source>
+        <translation>протокол не поддерживается</translation>
+    </message>
+    <message>
+        <source>empty reply</source>
+        <translation>пустой ответ</translation>
+    </message>
+    <message>
+        <source>Downhill</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Uphill</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>Ровно</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a floating-point number</source>
+        <translation>&apos;%1&apos; не является числом с плавающей точкой</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an integer</source>
+        <translation>&apos;%1&apos; не является целым числом</translation>
+    </message>
+    <message>
+        <source>The telemetry has no &apos;%1&apos;</source>
+        <translation>В телеметрии нет &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no &apos;%2&apos;</source>
+        <translation>В &apos;%1&apos; нет &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an object</source>
+        <translation>&apos;%1&apos; не является объектом</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>статус HTTP %1</translation>
+    </message>
+    <message>
+        <source>no body (HTTP status %1)</source>
+        <translation>нет данных (статус HTTP %1)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMessages</name>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;</source>
+        <translation>Не удаётся прочитать файл настроек «%1»</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;: it is not valid UTF-8 (byte %2)</source>
+        <translation>Не удаётся прочитать файл настроек «%1»: неверная кодировка UTF-8 (байт %2)</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file &quot;%1&quot; (writing is not allowed)</source>
+        <translation>Не удаётся записать файл настроек «%1» (запись запрещена)</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file &quot;%1&quot; (no file can be created in its folder)</source>
+        <translation>Не удаётся записать файл настроек «%1» (в его папке нельзя создать файл)</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file &quot;%1&quot; (the write failed; the previous file is unchanged)</source>
+        <translation>Не удаётся записать файл настроек «%1» (ошибка записи; прежний файл не изменён)</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file &quot;%1&quot; (the write failed part-way)</source>
+        <translation>Не удаётся записать файл настроек «%1» (запись прервана на середине)</translation>
+    </message>
+</context>
+</TS>
