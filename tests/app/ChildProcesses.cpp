@@ -99,16 +99,16 @@ unsigned long VirtualDisplay::FocusedWindow() const {
 }
 
 void VirtualDisplay::Focus(const QString& window) const {
-  RunTool(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window},
-          Environment());
+  RunTool(QStringLiteral("xdotool"),
+          {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}, Environment());
 }
 
 int VirtualDisplay::CountWindows(const QString& title) const {
-  const QString ids = RunTool(
-      QStringLiteral("xdotool"),
-      {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-       QStringLiteral("^%1$").arg(QRegularExpression::escape(title))},
-      Environment());
+  const QString ids =
+      RunTool(QStringLiteral("xdotool"),
+              {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+               QStringLiteral("^%1$").arg(QRegularExpression::escape(title))},
+              Environment());
   return ids.isEmpty() ? 0 : static_cast<int>(ids.split(QLatin1Char('\n')).size());
 }
 
@@ -137,8 +137,9 @@ QByteArray ProgramCopy::ReadSettings() const {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void ProgramCopy::Start(const QProcessEnvironment& environment) {
+void ProgramCopy::Start(const QProcessEnvironment& environment, std::function<void()> inChild) {
   process_.setProcessEnvironment(environment);
+  process_.setChildProcessModifier(std::move(inChild));
   // The sounds are found as data/se1.wav ... under the current directory.
   process_.setWorkingDirectory(QStringLiteral(DASHWATCH_SOUNDS_PARENT));
   process_.setProcessChannelMode(QProcess::MergedChannels);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -62,7 +64,8 @@ class ProgramCopy {
   void WriteSettings(const QByteArray& bytes) const;
   QByteArray ReadSettings() const;
 
-  void Start(const QProcessEnvironment& environment);
+  // inChild runs in the new process before the program does (to set what it inherits).
+  void Start(const QProcessEnvironment& environment, std::function<void()> inChild = {});
   // Sends the running program a signal (SIGTERM, SIGINT ...).
   void Signal(int signalNumber);
   // Waits for the end; gives the exit code, or -1 if it did not end normally in time.

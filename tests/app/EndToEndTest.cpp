@@ -2,15 +2,18 @@
 // the real simulator, heard through SDL's disk audio driver, started with a click on Start
 // and ended with the window's close request.
 #include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <iostream>
 #include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -288,6 +291,61 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndToEndSignal, ::testing::Values(SIGTERM, SIG
                                return std::string("SIGHUP");
                            }
                          });
+
+// Started with SIGHUP and SIGINT ignored (nohup, a shell's background job): they stay
+// ignored, and SIGTERM still ends the program as its close button does.
+TEST(EndToEndSignalIgnoredAtStart, StaysIgnored) {
+  test::VirtualDisplay display;
+  ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
+  test::ProgramCopy program;
+  program.Start(QuietEnvironment(display), [] {
+    ::signal(SIGHUP, SIG_IGN);
+    ::signal(SIGINT, SIG_IGN);
+  });
+  ASSERT_FALSE(display.WaitForWindow(QStringLiteral("Dashwatch"), kGenerousMs).isEmpty())
+      << program.Output().toStdString();
+
+  program.Signal(SIGHUP);
+  program.Signal(SIGINT);
+  EXPECT_EQ(program.WaitForExit(1500), -1) << "an ignored signal ended the program";
+  program.Signal(SIGTERM);
+  EXPECT_EQ(program.WaitForExit(kGenerousMs), 0) << program.Output().toStdString();
+}
+
+// A save that fails at the end shows its box; a signal then (systemctl stop, a log-out)
+// closes the box and the program ends with the exit code it has after the box.
+TEST(EndToEnd, ShutdownSignalClosesTheSaveFailedBoxAndEnds) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to make the settings file immutable";
+  test::VirtualDisplay display;
+  ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
+  test::ProgramCopy program;
+  program.Start(QuietEnvironment(display));
+  const QString window = display.WaitForWindow(QStringLiteral("Dashwatch"), kGenerousMs);
+  ASSERT_FALSE(window.isEmpty()) << program.Output().toStdString();
+  const QString settings = program.SettingsPath();
+  ASSERT_EQ(QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), settings}), 0);
+
+  program.Signal(SIGTERM);
+  // The error box bears the window's title; the window itself is gone by then.
+  QString box;
+  const bool boxShown = QTest::qWaitFor(
+      [&] {
+        box = display.WaitForWindow(QStringLiteral("Dashwatch"), 200);
+        return !box.isEmpty() && box != window;
+      },
+      kGenerousMs);
+  QElapsedTimer sinceSignal;
+  if (boxShown) {
+    program.Signal(SIGTERM);
+    sinceSignal.start();
+  }
+  const int exitCode = program.WaitForExit(5000);
+  const qint64 endMs = sinceSignal.isValid() ? sinceSignal.elapsed() : -1;
+  QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), settings});
+  ASSERT_TRUE(boxShown) << program.Output().toStdString();
+  EXPECT_EQ(exitCode, 0) << "still waiting for a hand on the box";
+  std::cout << "ended " << endMs << " ms after the signal\n";
+}
 
 }  // namespace
 }  // namespace dashwatch::app
