@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include "AbruptExit.h"
 #include "AppFonts.h"
 #include "AppIcon.h"
 #include "CueBufferAllocationFailed.h"
@@ -69,6 +70,7 @@ int RunApplication(int& argc, char** argv) {
   }
   DashboardWindow& window = *form;
   WatchShutdownRequests(window, [&window] { RunGuarded([&window] { window.ShutDown(); }); });
+  const ShutDownAtAbruptExit lostDisplay([&window] { window.ShutDown(); });
   KeepAboveOtherPrograms(window);
   instance.ListenForLaterStarts([&window] { BringToFront(window); });
   form->show();

@@ -75,6 +75,18 @@ void VirtualDisplay::Click(const QString& window, int x, int y) const {
       Environment());
 }
 
+void VirtualDisplay::Move(const QString& window, int x, int y) const {
+  RunTool(QStringLiteral("xdotool"),
+          {QStringLiteral("windowmove"), QStringLiteral("--sync"), window, QString::number(x),
+           QString::number(y)},
+          Environment());
+}
+
+void VirtualDisplay::Kill() {
+  xvfb_.kill();
+  xvfb_.waitForFinished();
+}
+
 void VirtualDisplay::Close(const QString& window) const {
   RunTool(QStringLiteral(DASHWATCH_XTOOL), {QStringLiteral("close"), window}, Environment());
 }

@@ -32,6 +32,10 @@ class VirtualDisplay {
   // Presses a key in the window, which gets the keyboard focus first.
   void PressKey(const QString& window, const QString& key) const;
   void Click(const QString& window, int x, int y) const;
+  // Moves the window, as a user dragging it does; waits until it has moved.
+  void Move(const QString& window, int x, int y) const;
+  // Ends the X server at once, as a crash does.
+  void Kill();
   // Asks the window to close, as a window manager's close button does.
   void Close(const QString& window) const;
   // Pings the window count times (see dashwatch-xtool); gives the worst round trip in ms,

@@ -292,6 +292,26 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndToEndSignal, ::testing::Values(SIGTERM, SIG
                            }
                          });
 
+// The display goes (an X server that crashes, an ssh -X that drops): Qt ends the program
+// with exit code 1, and the position and settings of this session are saved on the way out.
+TEST(EndToEnd, LostDisplaySavesTheSessionsValues) {
+  test::VirtualDisplay display;
+  ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
+  test::ProgramCopy program;
+  program.WriteSettings("[Option]\r\nSEVolume=70\r\n");
+  program.Start(QuietEnvironment(display));
+  const QString window = display.WaitForWindow(QStringLiteral("Dashwatch"), kGenerousMs);
+  ASSERT_FALSE(window.isEmpty()) << program.Output().toStdString();
+  display.Move(window, 300, 200);
+  QTest::qWait(500);  // the move reaches the program
+
+  display.Kill();
+  EXPECT_EQ(program.WaitForExit(kGenerousMs), 1) << program.Output().toStdString();
+  const QByteArray saved = program.ReadSettings();
+  EXPECT_TRUE(saved.contains("[Window]\r\nLeft=300\r\nTop=200\r\n")) << saved.toStdString();
+  EXPECT_TRUE(saved.contains("\r\nSEVolume=70\r\n")) << saved.toStdString();
+}
+
 // Started with SIGHUP and SIGINT ignored (nohup, a shell's background job): they stay
 // ignored, and SIGTERM still ends the program as its close button does.
 TEST(EndToEndSignalIgnoredAtStart, StaysIgnored) {
