@@ -1,7 +1,9 @@
 // Drives the real window on the offscreen platform against a telemetry server on loopback,
 // with a settings file of its own in a temporary directory.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -13,6 +15,8 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -22,9 +26,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
-#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocumentFragment>
@@ -40,6 +44,7 @@
 #include "GroupTitleStyle.h"
 #include "HandlerGuard.h"
 #include "MessageBoxPresenter.h"
+#include "SlowResolver.h"
 #include "TelemetryServer.h"
 #include "UrlRecorder.h"
 #include "cues/GradientIndicator.h"
@@ -469,7 +474,7 @@ TEST_F(WindowTest, EscapedConversionErrorHaltsPollingUntilStopAndStart) {
   QTest::qWait(1000);
   EXPECT_EQ(server_.Requests(), requests);
 
-  Click("Button1");  // Stop
+  Click("Button1");  // Stop while the look-up runs
   EXPECT_EQ(Tag(), 0);
   Click("Button1");  // Start
   ASSERT_TRUE(WaitFor([&] { return Text("Speed") == " 87"; }));
@@ -509,7 +514,7 @@ TEST_F(WindowTest, StopDuringAHeldRequestAbandonsItAndShowsNothingOfIt) {
   EXPECT_TRUE(form_->Polls().RequestInFlight());
   EXPECT_FALSE(Polling()) << "the timer runs during a cycle";
 
-  Click("Button1");  // Stop
+  Click("Button1");  // Stop while the look-up runs
   EXPECT_EQ(Tag(), 0);
   EXPECT_FALSE(form_->Polls().RequestInFlight());
   server_.Release();
@@ -540,6 +545,68 @@ TEST_F(WindowTest, ClosingDuringAHeldRequestShutsDownAtOnce) {
   EXPECT_EQ(server_.Open(), 1) << "the shutdown waited for the answer";
   EXPECT_NE(ReadSettings().find("\r\nPort=" + std::to_string(server_.Port()) + "\r\n"),
             std::string::npos);
+}
+
+// The worst lateness of a 5 ms timer in the window's event loop over the next durationMs.
+qint64 WorstTimerLatenessMs(int durationMs) {
+  constexpr int kIntervalMs = 5;
+  QElapsedTimer clock;
+  qint64 last = 0;
+  qint64 worst = 0;
+  QTimer tick;
+  tick.setTimerType(Qt::PreciseTimer);
+  tick.callOnTimeout([&] {
+    const qint64 now = clock.elapsed();
+    worst = std::max(worst, now - last - kIntervalMs);
+    last = now;
+  });
+  QEventLoop loop;
+  QTimer::singleShot(durationMs, &loop, &QEventLoop::quit);
+  clock.start();
+  tick.start(kIntervalMs);
+  loop.exec();
+  return worst;
+}
+
+// A server name that takes seconds to fail to resolve (a switched-off game PC, an mDNS
+// name): the look-up outlives every 1 s connect limit, Stop and closing, and none of them
+// waits for it on the window's thread. Generous bounds: waiting took the look-up's 5 s.
+TEST_F(WindowTest, SlowNameLookUpNeverHoldsTheWindow) {
+#ifndef DASHWATCH_SLOW_RESOLVER
+  GTEST_SKIP() << "the slow name service is the Linux test program's own";
+#else
+  // Waits for the next request and into its look-up, well before its connect limit.
+  const auto WaitForAFreshLookUp = [this] {
+    ASSERT_TRUE(WaitFor([&] { return !form_->Polls().RequestInFlight(); }));
+    ASSERT_TRUE(WaitFor([&] { return form_->Polls().RequestInFlight(); }));
+    QTest::qWait(300);
+    ASSERT_TRUE(form_->Polls().RequestInFlight());
+  };
+  WriteSettings("[Option]\nAdress=http://game-pc.slow-name.test\nPort=25555\n");
+  Open();
+  Click("Button1");
+  // Three connect limits and the cycles after them.
+  const qint64 worstLatenessMs = WorstTimerLatenessMs(3500);
+  EXPECT_EQ(Panel(0), "Server not found");
+  EXPECT_LT(worstLatenessMs, 1000);
+
+  WaitForAFreshLookUp();
+  QElapsedTimer clock;
+  clock.start();
+  Click("Button1");  // Stop while the look-up runs
+  const qint64 stopMs = clock.elapsed();
+  EXPECT_LT(stopMs, 1000);
+
+  Click("Button1");  // Start
+  WaitForAFreshLookUp();
+  clock.restart();
+  form_->close();
+  form_->ShutDown();
+  const qint64 closeMs = clock.elapsed();
+  EXPECT_LT(closeMs, 1000);
+  std::cout << "worst lateness " << worstLatenessMs << " ms, Stop " << stopMs << " ms, close "
+            << closeMs << " ms with a " << test::kSlowResolveMs << " ms look-up\n";
+#endif
 }
 
 TEST_F(WindowTest, ServerNotFoundSaysWhyInItsTooltip) {
@@ -695,7 +762,8 @@ TEST_F(WindowTest, LinkLabelOpensTheMakersPageOrTheGuideThatShipsWithTheBuild) {
   if (!DASHWATCH_MAKER_URL_SET) {
     // The tests run from the build's bin/, laid out as an installed copy: the guide is there.
     EXPECT_EQ(link.text, "README.md");
-    EXPECT_TRUE(QFileInfo::exists(link.target.toLocalFile())) << link.target.toString().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(link.target.toLocalFile()))
+        << link.target.toString().toStdString();
   }
   test::UrlRecorder recorder;
   QDesktopServices::setUrlHandler(link.target.scheme(), &recorder, "Open");
