@@ -1,12 +1,14 @@
 // The whole program as a user runs it: the real executable on a virtual display, polling
 // the real simulator, heard through SDL's disk audio driver, started with a click on Start
 // and ended with the window's close request.
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <vector>
@@ -310,6 +312,36 @@ TEST(EndToEnd, LostDisplaySavesTheSessionsValues) {
   const QByteArray saved = program.ReadSettings();
   EXPECT_TRUE(saved.contains("[Window]\r\nLeft=300\r\nTop=200\r\n")) << saved.toStdString();
   EXPECT_TRUE(saved.contains("\r\nSEVolume=70\r\n")) << saved.toStdString();
+}
+
+// A copy in a folder whose name is not UTF-8 (a Shift-JIS name from a Windows zip unpacked
+// here) keeps its settings beside itself, never in the current directory.
+TEST(EndToEnd, FolderNameThatIsNotUtf8KeepsTheSettingsBesideTheExecutable) {
+  test::VirtualDisplay display;
+  ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
+  QTemporaryDir root;
+  QTemporaryDir current;
+  const std::filesystem::path folder =
+      std::filesystem::path(root.path().toStdString()) / "\x83\x65\x83\x58\x83\x67";  // テスト
+  std::filesystem::create_directory(folder);
+  std::filesystem::copy_file(DASHWATCH_EXE, folder / "Dashwatch");
+  // Qt names no such path; the test reaches the folder through a descriptor of its own.
+  const int folderFd = ::open(folder.c_str(), O_PATH | O_DIRECTORY);
+  ASSERT_GE(folderFd, 0);
+  QProcess program;
+  program.setProcessEnvironment(QuietEnvironment(display));
+  program.setWorkingDirectory(current.path());
+  program.setProcessChannelMode(QProcess::MergedChannels);
+  program.start(QStringLiteral("/proc/self/fd/%1/Dashwatch").arg(folderFd));
+  const QString window = display.WaitForWindow(QStringLiteral("Dashwatch"), kGenerousMs);
+  ::close(folderFd);
+  ASSERT_FALSE(window.isEmpty()) << program.readAll().toStdString();
+  display.Close(window);
+  ASSERT_TRUE(program.waitForFinished(kGenerousMs));
+  EXPECT_EQ(program.exitCode(), 0) << program.readAll().toStdString();
+
+  EXPECT_TRUE(std::filesystem::exists(folder / "Dashwatch.ini"));
+  EXPECT_FALSE(QFile::exists(current.filePath(QStringLiteral("Dashwatch.ini"))));
 }
 
 // Started with SIGHUP and SIGINT ignored (nohup, a shell's background job): they stay
