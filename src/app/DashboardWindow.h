@@ -91,6 +91,8 @@ class DashboardWindow final : public QWidget,
   void OnSoundTestClicked();
 
   void LoadSettings();
+  // Moves the window where the user can reach it when no screen shows it any more.
+  void KeepReachable();
   void SaveSettings();
 
   // telemetry::ReadoutSink

@@ -647,6 +647,23 @@ TEST_F(WindowTest, PositionOffEveryScreenOpensAtThePrimaryScreensTopLeft) {
   EXPECT_NE(ReadSettings().find("Left=5000"), std::string::npos) << "changed before the save";
 }
 
+// A monitor unplugged while the program runs: a window that no screen shows any more goes
+// where it would open, a reachable one stays. The test stands in for the unplugging: it
+// moves the window off the offscreen platform's one screen and announces a screen's removal
+// as Qt does.
+TEST_F(WindowTest, ScreenRemovedMovesAnUnreachableWindowWhereItWouldOpen) {
+  Open();
+  const QPoint topLeft = QGuiApplication::primaryScreen()->availableGeometry().topLeft();
+  form_->move(5000, 5000);
+  emit qGuiApp->screenRemoved(QGuiApplication::primaryScreen());
+  EXPECT_TRUE(WaitFor([&] { return form_->pos() == topLeft; })) << form_->pos().x();
+
+  form_->move(300, 200);
+  emit qGuiApp->screenRemoved(QGuiApplication::primaryScreen());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form_->pos(), QPoint(300, 200));
+}
+
 TEST_F(WindowTest, VolumeLabelShowsThePositionOnlyOnceItMoves) {
   WriteSettings("[Option]\nSEVolume=50\n");
   Open();
