@@ -62,6 +62,9 @@ class DashboardWindow final : public QWidget,
   // Throws settings::SettingsError when the save fails; the later steps are then skipped.
   // Runs once; a second call does nothing.
   void ShutDown();
+  // Writes the settings as the window holds them now (also done by ShutDown). Throws
+  // settings::SettingsError when the save fails.
+  void SaveSettings();
 
   const sound::CuePlayer& Cues() const { return cuePlayer_; }
   const PollLoop& Polls() const { return *pollLoop_; }
@@ -93,7 +96,6 @@ class DashboardWindow final : public QWidget,
   void LoadSettings();
   // Moves the window where the user can reach it when no screen shows it any more.
   void KeepReachable();
-  void SaveSettings();
 
   // telemetry::ReadoutSink
   void Show(telemetry::Readout readout, const std::string& text) override;

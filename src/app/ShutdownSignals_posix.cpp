@@ -58,7 +58,8 @@ void CloseOpenBoxes() {
 
 }  // namespace
 
-void WatchShutdownRequests(QWidget& window, std::function<void()> /*shutDown*/) {
+void WatchShutdownRequests(QWidget& window, std::function<void()> /*saveSettings*/,
+                           std::function<void()> /*shutDown*/) {
   int ends[2];
   if (!OpenPipe(ends)) return;  // the signals keep their default action: the program ends
   wakeWriteEnd = ends[1];
