@@ -7,10 +7,12 @@
 #include <QDesktopServices>
 #include <QEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QStatusBar>
 #include <QToolButton>
@@ -87,6 +89,17 @@ void DashboardWindow::ConnectHandlers() {
   ConnectGuarded(languageChoice_, &QComboBox::currentIndexChanged,
                  &DashboardWindow::OnLanguageChosen);
   ConnectGuarded(unitsChoice_, &QComboBox::currentIndexChanged, &DashboardWindow::OnUnitsChosen);
+  // Queued: Qt moves its windows off the removed screen after announcing it, and the other
+  // screens' areas are those that remain by then.
+  connect(qGuiApp, &QGuiApplication::screenRemoved, this, &DashboardWindow::KeepReachable,
+          Qt::QueuedConnection);
+}
+
+void DashboardWindow::KeepReachable() {
+  // A monitor unplugged while the program runs: the rule of the start, from where it is now.
+  const QPoint reachable = OpeningPosition(pos(), QSize(kOuterWidth, kFoldedInHeight),
+                                           AvailableScreenAreas(), PrimaryScreenArea());
+  if (reachable != pos()) move(reachable);
 }
 
 void DashboardWindow::OnSettingsToggleClicked() {
@@ -177,7 +190,7 @@ void DashboardWindow::ShutDown() {
 void DashboardWindow::LoadSettings() {
   const settings::SettingsValues values = settings::LoadSettingsFile(settingsPath_);
   // A position from a monitor that is gone would open the window where nobody can reach it.
-  move(OpeningPosition(QRect(QPoint(values.Left, values.Top), QSize(kOuterWidth, kFoldedInHeight)),
+  move(OpeningPosition(QPoint(values.Left, values.Top), QSize(kOuterWidth, kFoldedInHeight),
                        AvailableScreenAreas(), PrimaryScreenArea()));
   addressEdit_->setText(FromUtf8(values.Adress));
   portEdit_->setText(FromUtf8(values.Port));

@@ -68,6 +68,9 @@ class DashboardWindow final : public QWidget,
   // Throws settings::SettingsError when the save fails; the later steps are then skipped.
   // Runs once; a second call does nothing.
   void ShutDown();
+  // Writes the settings as the window holds them now (also done by ShutDown). Throws
+  // settings::SettingsError when the save fails.
+  void SaveSettings();
 
   // Miles per hour, miles and US gallons instead of km/h, km and litres; the readouts on show
   // change at once. The driving cues go on judging the km/h values.
@@ -114,7 +117,8 @@ class DashboardWindow final : public QWidget,
   ShownReadout& Shown(telemetry::Readout readout);
 
   void LoadSettings();
-  void SaveSettings();
+  // Moves the window where the user can reach it when no screen shows it any more.
+  void KeepReachable();
 
   // telemetry::ReadoutSink
   void Show(telemetry::Readout readout, const std::string& text) override;

@@ -1,12 +1,18 @@
 #include "ProgramFolders.h"
 
+#include <optional>
+
 #include <QCoreApplication>
 
+#include "ExecutableDirectoryAlias.h"
 #include "settings/SettingsLocation.h"
 
 namespace dashwatch::app {
 
 std::filesystem::path ExecutableDirectory() {
+  // Looked up once: the alias holds a descriptor.
+  static const std::optional<std::filesystem::path> alias = ExecutableDirectoryAlias();
+  if (alias) return *alias;
   // UTF-16 into the path, so that a directory name outside ASCII survives on every system.
   return std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String());
 }

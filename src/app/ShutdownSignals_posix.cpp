@@ -1,5 +1,7 @@
 // SIGTERM, SIGINT and SIGHUP close the window through a self-pipe: the handler only writes
 // one byte, which is async-signal-safe; the event loop reads it and closes the window.
+// A signal that was ignored when the program started stays ignored, as for every program
+// that catches signals: `nohup` and a shell's background jobs rely on it.
 #include "ShutdownSignals.h"
 
 #include <fcntl.h>
@@ -8,7 +10,7 @@
 
 #include <cerrno>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QSocketNotifier>
 #include <QWidget>
 
@@ -41,18 +43,32 @@ void Drain(int readEnd) {
   }
 }
 
+bool IgnoredAtStart(int signalNumber) {
+  struct sigaction current {};
+  return ::sigaction(signalNumber, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
+}
+
+// Closes the boxes that are open (a box of the window, or the box that reports a failed save
+// after the message loop has ended): each returns from its own loop, so the end goes on.
+void CloseOpenBoxes() {
+  while (QWidget* box = QApplication::activeModalWidget()) {
+    if (!box->close()) break;
+  }
+}
+
 }  // namespace
 
-void WatchShutdownRequests(QWidget& window, std::function<void()> /*shutDown*/) {
+void WatchShutdownRequests(QWidget& window, std::function<void()> /*saveSettings*/,
+                           std::function<void()> /*shutDown*/) {
   int ends[2];
   if (!OpenPipe(ends)) return;  // the signals keep their default action: the program ends
   wakeWriteEnd = ends[1];
   auto* notifier = new QSocketNotifier(ends[0], QSocketNotifier::Read, &window);
   QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window, readEnd = ends[0]] {
     Drain(readEnd);
+    CloseOpenBoxes();
+    // The same as the close button. After the message loop has ended both do nothing.
     window.close();
-    // The same as the close button, and also when a box of the window is open: it is closed
-    // and the message loop ends.
     QCoreApplication::quit();
   });
   struct sigaction action {};
@@ -60,7 +76,7 @@ void WatchShutdownRequests(QWidget& window, std::function<void()> /*shutDown*/) 
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
-    ::sigaction(signalNumber, &action, nullptr);
+    if (!IgnoredAtStart(signalNumber)) ::sigaction(signalNumber, &action, nullptr);
   }
 }
 

@@ -1,5 +1,8 @@
 #include "SingleInstance.h"
 
+#include <string>
+#include <system_error>
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -21,12 +24,23 @@ constexpr int kRetryGapMs = 50;
 }  // namespace
 
 QString SingleInstanceKey(const std::filesystem::path& settingsFile) {
-  QString path = QDir::cleanPath(
-      QDir::fromNativeSeparators(settings::ToQtPath(std::filesystem::absolute(settingsFile))));
 #ifdef _WIN32
-  path = path.toCaseFolded();
+  const QString path =
+      QDir::cleanPath(
+          QDir::fromNativeSeparators(settings::ToQtPath(std::filesystem::absolute(settingsFile))))
+          .toCaseFolded();
+  const QByteArray bytes = path.toUtf8();
+#else
+  // The file system's own bytes, with links followed: one file has one key however it is
+  // reached, also through a folder held open under /proc/self/fd and in a folder whose name
+  // is not UTF-8.
+  std::error_code ignored;
+  const std::string native = std::filesystem::weakly_canonical(settingsFile, ignored).native();
+  const QByteArray bytes = QByteArray::fromStdString(
+      native.empty() ? std::filesystem::absolute(settingsFile).lexically_normal().native()
+                     : native);
 #endif
-  const QByteArray hash = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256);
+  const QByteArray hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
   return QStringLiteral("Dashwatch-") + QString::fromLatin1(hash.toHex().left(24));
 }
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include "AbruptExit.h"
 #include "AppFonts.h"
 #include "AppIcon.h"
 #include "CueBufferAllocationFailed.h"
@@ -68,7 +69,10 @@ int RunApplication(int& argc, char** argv) {
     return 0;
   }
   DashboardWindow& window = *form;
-  WatchShutdownRequests(window, [&window] { RunGuarded([&window] { window.ShutDown(); }); });
+  WatchShutdownRequests(
+      window, [&window] { RunGuarded([&window] { window.SaveSettings(); }); },
+      [&window] { RunGuarded([&window] { window.ShutDown(); }); });
+  const ShutDownAtAbruptExit lostDisplay([&window] { window.ShutDown(); });
   KeepAboveOtherPrograms(window);
   instance.ListenForLaterStarts([&window] { BringToFront(window); });
   form->show();

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 namespace dashwatch::app {
 
@@ -10,11 +11,13 @@ namespace dashwatch::app {
 inline constexpr int kGrabbableWidth = 40;
 inline constexpr int kGrabbableHeight = 20;
 
-// Where the window opens: the saved position when the saved frame leaves at least a
-// grabbable piece (kGrabbableWidth x kGrabbableHeight) of its top edge on one screen's
-// available area, kept exactly; otherwise the top-left corner of the primary screen's
-// available area. A position from a monitor that is gone would leave the window unreachable.
-QPoint OpeningPosition(const QRect& savedFrame, const QList<QRect>& availableAreas,
+// Where the window opens: the saved top-left corner when the frame of the given size leaves
+// a grabbable piece (kGrabbableWidth x kGrabbableHeight) of its top edge on the screens'
+// available areas, kept exactly; otherwise the top-left corner of the primary screen's
+// available area. The piece may lie across screens that meet (side by side, or stacked top
+// to bottom). A position from a monitor that is gone would leave the window unreachable.
+// Any int is a valid position: a corrupt or hand-edited file can hold one near the limits.
+QPoint OpeningPosition(QPoint savedTopLeft, QSize frameSize, const QList<QRect>& availableAreas,
                        const QRect& primaryArea);
 
 // The screens as they are now: every screen's available area, and the primary one's.

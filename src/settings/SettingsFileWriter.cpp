@@ -9,6 +9,7 @@
 #include "QtPath.h"
 #include "SettingsFile.h"
 #include "SettingsMessages.h"
+#include "TemporaryFileProbe.h"
 
 namespace dashwatch::settings {
 
@@ -18,20 +19,26 @@ bool WriteAll(QIODevice& device, const char* data, qint64 size) {
   return size == 0 || device.write(data, size) == size;
 }
 
+// Opening an existing file never asks to create one: Linux refuses that for a file of
+// another user in a shared sticky folder (protected_regular) even where writing is allowed.
+constexpr QIODevice::OpenMode kExistingOnly = QIODevice::ExistingOnly;
+
 // Opening for appending touches no byte, yet fails exactly where a write would: a
 // read-only file, one marked immutable, one on a read-only file system.
 bool IsWritableFile(const QString& name) {
   QFile file(name);
-  return file.open(QIODevice::WriteOnly | QIODevice::Append);
+  return file.open(QIODevice::WriteOnly | QIODevice::Append | kExistingOnly);
 }
 
-// Overwrites the file without a temporary copy. Unbuffered, so that a failed write leaves
-// nothing queued that a later call would try again.
+// Overwrites the file without a temporary copy, creating it when there is none. Unbuffered,
+// so that a failed write leaves nothing queued that a later call would try again.
 void OverwriteInPlace(const std::filesystem::path& path, const QString& name,
                       const std::string& bytes) {
+  const bool existed = QFileInfo::exists(name);
   QFile file(name);
-  if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
-    throw SettingsError(NotWritableMessage(path));
+  if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered |
+                 (existed ? kExistingOnly : QIODevice::OpenMode{}))) {
+    throw SettingsError(existed ? NotWritableMessage(path) : CannotCreateMessage(path));
   }
   const qint64 oldSize = file.size();
   const auto newSize = static_cast<qint64>(bytes.size());
@@ -58,20 +65,37 @@ void WriteSettingsFile(const std::filesystem::path& path, const std::string& byt
   const QString name = ToQtPath(path);
   const bool exists = QFileInfo::exists(name);
   if (exists && !IsWritableFile(name)) throw SettingsError(NotWritableMessage(path));
+  const auto overwriteInPlace = [&] {
+    OverwriteInPlace(path, name, inPlaceBytes ? inPlaceBytes() : bytes);
+  };
 
+  // A folder that refuses new files, or keeps every file made in it, cannot hold the
+  // temporary copy: asked first, so that no copy is left behind on any try. There the file is
+  // written in place, and made in place where it is missing and the folder takes new files.
+  if (!TakesTemporaryFiles(path.parent_path())) {
+    overwriteInPlace();
+    return;
+  }
   // Unbuffered, so that every write reports its own failure: Qt 6.4's commit() reports
   // success when its final flush fails (a full disk) and renames the cut-off temporary file
   // over the old one.
   QSaveFile replacement(name);
   if (!replacement.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    if (!exists) throw SettingsError(CannotCreateMessage(path));
-    OverwriteInPlace(path, name, inPlaceBytes ? inPlaceBytes() : bytes);
+    overwriteInPlace();
     return;
   }
   // Without commit() the temporary file is removed and the old file stays as it was.
-  if (!WriteAll(replacement, bytes.data(), static_cast<qint64>(bytes.size())) ||
-      !replacement.commit()) {
+  if (!WriteAll(replacement, bytes.data(), static_cast<qint64>(bytes.size()))) {
     throw SettingsError(WriteFailedMessage(path));
+  }
+  if (!replacement.commit()) {
+    // commit() has removed the temporary file. A refused rename (a sticky folder and a file
+    // of another user, a file mounted in its place) means the old file could not have been
+    // deleted either: it is written in place.
+    if (replacement.error() != QFileDevice::RenameError) {
+      throw SettingsError(WriteFailedMessage(path));
+    }
+    overwriteInPlace();
   }
 }
 

@@ -12,9 +12,11 @@ namespace dashwatch::settings {
 // An existing file that refuses to be written fails the write even though a rename would
 // replace it: a read-only settings file is the user's decision, not ours to override.
 //
-// Where the directory refuses the temporary file but the file itself is writable, the file
-// is overwritten in place with inPlaceBytes() (the bytes themselves when it is empty). That
-// path grows the file first, so a full disk is found before an old byte is overwritten.
+// Where the file cannot be replaced but is itself writable, it is overwritten in place with
+// inPlaceBytes() (the bytes themselves when it is empty): the directory refuses the temporary
+// file, keeps every file made in it (append-only), or refuses the rename over the old file.
+// That path grows the file first, so a full disk is found before an old byte is overwritten.
+// No temporary file is left behind on any path.
 //
 // Throws SettingsError naming path.
 void WriteSettingsFile(const std::filesystem::path& path, const std::string& bytes,

@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 
 #include "QtPath.h"
 #include "SettingsFile.h"
+#include "TemporaryFileProbe.h"
 
 namespace dashwatch::settings {
 
@@ -45,9 +45,8 @@ std::filesystem::path SettingsDirectory(const std::filesystem::path& executableD
 }
 
 bool CanCreateFileIn(const std::filesystem::path& directory) {
-  // Named like the temporary file of a save, which is what the folder must accept.
-  QTemporaryFile probe(ToQtPath(directory / "Dashwatch.ini.XXXXXX"));
-  return probe.open();
+  // What a save there will do first.
+  return TakesTemporaryFiles(directory);
 }
 
 std::filesystem::path UserSettingsDirectory() {

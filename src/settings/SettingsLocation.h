@@ -35,9 +35,8 @@ std::filesystem::path InstalledMarkerPath(const std::filesystem::path& executabl
 std::filesystem::path SettingsDirectory(const std::filesystem::path& executableDirectory,
                                         const std::filesystem::path& userDirectory);
 
-// Whether a new file can be created in the directory. Tried for real, with a temporary file
-// removed at once: permission bits say nothing about the superuser, access control lists,
-// immutable flags or a read-only mount.
+// Whether a new file can be created in the directory and removed again; tried for real,
+// leaving nothing behind (TakesTemporaryFiles).
 bool CanCreateFileIn(const std::filesystem::path& directory);
 
 // The user's configuration folder of the application as QCoreApplication names it:

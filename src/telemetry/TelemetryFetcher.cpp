@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <cstring>
 #include <mutex>
 #include <stdexcept>
 #include <utility>
@@ -18,6 +19,11 @@ constexpr long kConnectLimitMs = 1000;
 constexpr long kRequestLimitMs = 2000;
 // A faulty or hostile server must not exhaust memory: a larger body counts as no answer.
 constexpr std::size_t kMaxBodyBytes = 4 * 1024 * 1024;
+// A faulty or hostile server that sets new cookies on every answer must not grow the cookie
+// store without end (nor the time each request takes to pick its cookies): past either
+// limit the store is emptied. Browsers keep about 180 cookies of at most 4 KiB per site.
+constexpr std::size_t kMaxCookies = 200;
+constexpr std::size_t kMaxCookieBytes = 256 * 1024;
 // The blocking wait sleeps at most this long between looks at the transfer.
 constexpr int kLongestWaitMs = 1000;
 
@@ -106,6 +112,25 @@ struct TelemetryFetcher::Impl {
     }
   }
 
+  CookieStoreSize StoredCookies() const {
+    CookieStoreSize size;
+    curl_slist* cookies = nullptr;
+    if (curl_easy_getinfo(handle, CURLINFO_COOKIELIST, &cookies) != CURLE_OK) return size;
+    for (const curl_slist* cookie = cookies; cookie != nullptr; cookie = cookie->next) {
+      ++size.count;
+      size.bytes += std::strlen(cookie->data);
+    }
+    curl_slist_free_all(cookies);
+    return size;
+  }
+
+  void LimitCookieStore() {
+    const CookieStoreSize size = StoredCookies();
+    if (size.count > kMaxCookies || size.bytes > kMaxCookieBytes) {
+      curl_easy_setopt(handle, CURLOPT_COOKIELIST, "ALL");
+    }
+  }
+
   std::string BodyText(CURLcode result) {
     if (result != CURLE_OK) {
       lastFailure = DescribeFailure(handle, result, bodyOverCap);
@@ -130,6 +155,7 @@ struct TelemetryFetcher::Impl {
       const CURLcode result = message->data.result;
       curl_multi_remove_handle(multi, handle);
       inFlight = false;
+      LimitCookieStore();
       std::string text = BodyText(result);
       Completion finished = std::exchange(done, nullptr);
       finished(std::move(text));
@@ -170,6 +196,12 @@ TelemetryFetcher::TelemetryFetcher(FetchWakeups* wakeups) : impl_(std::make_uniq
   curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, kRequestLimitMs);
   curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
   curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+#if LIBCURL_VERSION_NUM >= 0x075700  // 7.87.0
+  // A name look-up still running when a transfer ends (its time limit, Stop, closing) is left
+  // to finish on its own thread rather than waited for on this one: a name that takes
+  // seconds to fail (a switched-off PC, an mDNS or NetBIOS name) must not freeze the window.
+  curl_easy_setopt(h, CURLOPT_QUICK_EXIT, 1L);
+#endif
   curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &Impl::Receive);
   curl_easy_setopt(h, CURLOPT_WRITEDATA, impl_.get());
 }
@@ -245,6 +277,10 @@ std::string TelemetryFetcher::FetchTelemetry(const std::string& url) {
 
 const std::string& TelemetryFetcher::LastFailure() const {
   return impl_->lastFailure;
+}
+
+TelemetryFetcher::CookieStoreSize TelemetryFetcher::StoredCookies() const {
+  return impl_->StoredCookies();
 }
 
 }  // namespace dashwatch::telemetry

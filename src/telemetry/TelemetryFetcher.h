@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -45,6 +46,14 @@ class TelemetryFetcher {
   // Why the last fetch gave empty text ("connection refused", "HTTP status 404", ...);
   // empty after a fetch that gave a body.
   const std::string& LastFailure() const;
+
+  // The cookies the server has set and that are kept for the next requests, in number and
+  // in bytes of their text. Emptied after a transfer that leaves more than a few hundred.
+  struct CookieStoreSize {
+    std::size_t count = 0;
+    std::size_t bytes = 0;
+  };
+  CookieStoreSize StoredCookies() const;
 
  private:
   struct Impl;

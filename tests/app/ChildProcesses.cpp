@@ -77,6 +77,18 @@ void VirtualDisplay::Click(const QString& window, int x, int y) const {
       Environment());
 }
 
+void VirtualDisplay::Move(const QString& window, int x, int y) const {
+  RunTool(QStringLiteral("xdotool"),
+          {QStringLiteral("windowmove"), QStringLiteral("--sync"), window, QString::number(x),
+           QString::number(y)},
+          Environment());
+}
+
+void VirtualDisplay::Kill() {
+  xvfb_.kill();
+  xvfb_.waitForFinished();
+}
+
 void VirtualDisplay::Close(const QString& window) const {
   RunTool(QStringLiteral(DASHWATCH_XTOOL), {QStringLiteral("close"), window}, Environment());
 }
@@ -139,8 +151,9 @@ QByteArray ProgramCopy::ReadSettings() const {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void ProgramCopy::Start(const QProcessEnvironment& environment) {
+void ProgramCopy::Start(const QProcessEnvironment& environment, std::function<void()> inChild) {
   process_.setProcessEnvironment(environment);
+  process_.setChildProcessModifier(std::move(inChild));
   // The sounds are found as data/se1.wav ... under the current directory.
   process_.setWorkingDirectory(QStringLiteral(DASHWATCH_SOUNDS_PARENT));
   process_.setProcessChannelMode(QProcess::MergedChannels);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -30,6 +32,10 @@ class VirtualDisplay {
   // Presses a key in the window, which gets the keyboard focus first.
   void PressKey(const QString& window, const QString& key) const;
   void Click(const QString& window, int x, int y) const;
+  // Moves the window, as a user dragging it does; waits until it has moved.
+  void Move(const QString& window, int x, int y) const;
+  // Ends the X server at once, as a crash does.
+  void Kill();
   // Asks the window to close, as a window manager's close button does.
   void Close(const QString& window) const;
   // Pings the window count times (see dashwatch-xtool); gives the worst round trip in ms,
@@ -62,7 +68,8 @@ class ProgramCopy {
   void WriteSettings(const QByteArray& bytes) const;
   QByteArray ReadSettings() const;
 
-  void Start(const QProcessEnvironment& environment);
+  // inChild runs in the new process before the program does (to set what it inherits).
+  void Start(const QProcessEnvironment& environment, std::function<void()> inChild = {});
   // Sends the running program a signal (SIGTERM, SIGINT ...).
   void Signal(int signalNumber);
   // Waits for the end; gives the exit code, or -1 if it did not end normally in time.

@@ -1,16 +1,21 @@
 // The whole program as a user runs it: the real executable on a virtual display, polling
 // the real simulator, heard through SDL's disk audio driver, started with a click on Start
 // and ended with the window's close request.
+#include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <iostream>
 #include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -328,6 +333,111 @@ TEST(EndToEnd, TheSystemLanguagePicksTheWindowsLanguage) {
   // "Start" and "開始" look different; "Start" is the same word in German and English.
   EXPECT_EQ(runs[0].startButton, runs[1].startButton);
   EXPECT_NE(runs[1].startButton, runs[2].startButton);
+}
+
+// The display goes (an X server that crashes, an ssh -X that drops): Qt ends the program
+// with exit code 1, and the position and settings of this session are saved on the way out.
+TEST(EndToEnd, LostDisplaySavesTheSessionsValues) {
+  test::VirtualDisplay display;
+  ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
+  test::ProgramCopy program;
+  program.WriteSettings("[Option]\r\nSEVolume=70\r\n");
+  program.Start(QuietEnvironment(display));
+  const QString window = display.WaitForWindow(QStringLiteral("Dashwatch"), kGenerousMs);
+  ASSERT_FALSE(window.isEmpty()) << program.Output().toStdString();
+  display.Move(window, 300, 200);
+  QTest::qWait(500);  // the move reaches the program
+
+  display.Kill();
+  EXPECT_EQ(program.WaitForExit(kGenerousMs), 1) << program.Output().toStdString();
+  const QByteArray saved = program.ReadSettings();
+  EXPECT_TRUE(saved.contains("[Window]\r\nLeft=300\r\nTop=200\r\n")) << saved.toStdString();
+  EXPECT_TRUE(saved.contains("\r\nSEVolume=70\r\n")) << saved.toStdString();
+}
+
+// A copy in a folder whose name is not UTF-8 (a Shift-JIS name from a Windows zip unpacked
+// here) keeps its settings beside itself, never in the current directory.
+TEST(EndToEnd, FolderNameThatIsNotUtf8KeepsTheSettingsBesideTheExecutable) {
+  test::VirtualDisplay display;
+  ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
+  QTemporaryDir root;
+  QTemporaryDir current;
+  const std::filesystem::path folder =
+      std::filesystem::path(root.path().toStdString()) / "\x83\x65\x83\x58\x83\x67";  // テスト
+  std::filesystem::create_directory(folder);
+  std::filesystem::copy_file(DASHWATCH_EXE, folder / "Dashwatch");
+  // Qt names no such path; the test reaches the folder through a descriptor of its own.
+  const int folderFd = ::open(folder.c_str(), O_PATH | O_DIRECTORY);
+  ASSERT_GE(folderFd, 0);
+  QProcess program;
+  program.setProcessEnvironment(QuietEnvironment(display));
+  program.setWorkingDirectory(current.path());
+  program.setProcessChannelMode(QProcess::MergedChannels);
+  program.start(QStringLiteral("/proc/self/fd/%1/Dashwatch").arg(folderFd));
+  const QString window = display.WaitForWindow(QStringLiteral("Dashwatch"), kGenerousMs);
+  ::close(folderFd);
+  ASSERT_FALSE(window.isEmpty()) << program.readAll().toStdString();
+  display.Close(window);
+  ASSERT_TRUE(program.waitForFinished(kGenerousMs));
+  EXPECT_EQ(program.exitCode(), 0) << program.readAll().toStdString();
+
+  EXPECT_TRUE(std::filesystem::exists(folder / "Dashwatch.ini"));
+  EXPECT_FALSE(QFile::exists(current.filePath(QStringLiteral("Dashwatch.ini"))));
+}
+
+// Started with SIGHUP and SIGINT ignored (nohup, a shell's background job): they stay
+// ignored, and SIGTERM still ends the program as its close button does.
+TEST(EndToEndSignalIgnoredAtStart, StaysIgnored) {
+  test::VirtualDisplay display;
+  ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
+  test::ProgramCopy program;
+  program.Start(QuietEnvironment(display), [] {
+    ::signal(SIGHUP, SIG_IGN);
+    ::signal(SIGINT, SIG_IGN);
+  });
+  ASSERT_FALSE(display.WaitForWindow(QStringLiteral("Dashwatch"), kGenerousMs).isEmpty())
+      << program.Output().toStdString();
+
+  program.Signal(SIGHUP);
+  program.Signal(SIGINT);
+  EXPECT_EQ(program.WaitForExit(1500), -1) << "an ignored signal ended the program";
+  program.Signal(SIGTERM);
+  EXPECT_EQ(program.WaitForExit(kGenerousMs), 0) << program.Output().toStdString();
+}
+
+// A save that fails at the end shows its box; a signal then (systemctl stop, a log-out)
+// closes the box and the program ends with the exit code it has after the box.
+TEST(EndToEnd, ShutdownSignalClosesTheSaveFailedBoxAndEnds) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to make the settings file immutable";
+  test::VirtualDisplay display;
+  ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
+  test::ProgramCopy program;
+  program.Start(QuietEnvironment(display));
+  const QString window = display.WaitForWindow(QStringLiteral("Dashwatch"), kGenerousMs);
+  ASSERT_FALSE(window.isEmpty()) << program.Output().toStdString();
+  const QString settings = program.SettingsPath();
+  ASSERT_EQ(QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), settings}), 0);
+
+  program.Signal(SIGTERM);
+  // The error box bears the window's title; the window itself is gone by then.
+  QString box;
+  const bool boxShown = QTest::qWaitFor(
+      [&] {
+        box = display.WaitForWindow(QStringLiteral("Dashwatch"), 200);
+        return !box.isEmpty() && box != window;
+      },
+      kGenerousMs);
+  QElapsedTimer sinceSignal;
+  if (boxShown) {
+    program.Signal(SIGTERM);
+    sinceSignal.start();
+  }
+  const int exitCode = program.WaitForExit(5000);
+  const qint64 endMs = sinceSignal.isValid() ? sinceSignal.elapsed() : -1;
+  QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), settings});
+  ASSERT_TRUE(boxShown) << program.Output().toStdString();
+  EXPECT_EQ(exitCode, 0) << "still waiting for a hand on the box";
+  std::cout << "ended " << endMs << " ms after the signal\n";
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Drives the real window on the offscreen platform against a telemetry server on loopback,
 // with a settings file of its own in a temporary directory.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -14,6 +16,8 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -44,6 +48,7 @@
 #include "Languages.h"
 #include "MessageBoxPresenter.h"
 #include "ProgramTexts.h"
+#include "SlowResolver.h"
 #include "TelemetryServer.h"
 #include "UrlRecorder.h"
 #include "settings/SettingsFile.h"
@@ -557,7 +562,7 @@ TEST_F(WindowTest, EscapedConversionErrorHaltsPollingUntilStopAndStart) {
   QTest::qWait(1000);
   EXPECT_EQ(server_.Requests(), requests);
 
-  Click("Button1");  // Stop
+  Click("Button1");  // Stop while the look-up runs
   EXPECT_EQ(Tag(), 0);
   Click("Button1");  // Start
   ASSERT_TRUE(WaitFor([&] { return Text("Speed") == " 87"; }));
@@ -597,7 +602,7 @@ TEST_F(WindowTest, StopDuringAHeldRequestAbandonsItAndShowsNothingOfIt) {
   EXPECT_TRUE(form_->Polls().RequestInFlight());
   EXPECT_FALSE(Polling()) << "the timer runs during a cycle";
 
-  Click("Button1");  // Stop
+  Click("Button1");  // Stop while the look-up runs
   EXPECT_EQ(Tag(), 0);
   EXPECT_FALSE(form_->Polls().RequestInFlight());
   server_.Release();
@@ -628,6 +633,68 @@ TEST_F(WindowTest, ClosingDuringAHeldRequestShutsDownAtOnce) {
   EXPECT_EQ(server_.Open(), 1) << "the shutdown waited for the answer";
   EXPECT_NE(ReadSettings().find("\r\nPort=" + std::to_string(server_.Port()) + "\r\n"),
             std::string::npos);
+}
+
+// The worst lateness of a 5 ms timer in the window's event loop over the next durationMs.
+qint64 WorstTimerLatenessMs(int durationMs) {
+  constexpr int kIntervalMs = 5;
+  QElapsedTimer clock;
+  qint64 last = 0;
+  qint64 worst = 0;
+  QTimer tick;
+  tick.setTimerType(Qt::PreciseTimer);
+  tick.callOnTimeout([&] {
+    const qint64 now = clock.elapsed();
+    worst = std::max(worst, now - last - kIntervalMs);
+    last = now;
+  });
+  QEventLoop loop;
+  QTimer::singleShot(durationMs, &loop, &QEventLoop::quit);
+  clock.start();
+  tick.start(kIntervalMs);
+  loop.exec();
+  return worst;
+}
+
+// A server name that takes seconds to fail to resolve (a switched-off game PC, an mDNS
+// name): the look-up outlives every 1 s connect limit, Stop and closing, and none of them
+// waits for it on the window's thread. Generous bounds: waiting took the look-up's 5 s.
+TEST_F(WindowTest, SlowNameLookUpNeverHoldsTheWindow) {
+#ifndef DASHWATCH_SLOW_RESOLVER
+  GTEST_SKIP() << "the slow name service is the Linux test program's own";
+#else
+  // Waits for the next request and into its look-up, well before its connect limit.
+  const auto WaitForAFreshLookUp = [this] {
+    ASSERT_TRUE(WaitFor([&] { return !form_->Polls().RequestInFlight(); }));
+    ASSERT_TRUE(WaitFor([&] { return form_->Polls().RequestInFlight(); }));
+    QTest::qWait(300);
+    ASSERT_TRUE(form_->Polls().RequestInFlight());
+  };
+  WriteSettings("[Option]\nAdress=http://game-pc.slow-name.test\nPort=25555\n");
+  Open();
+  Click("Button1");
+  // Three connect limits and the cycles after them.
+  const qint64 worstLatenessMs = WorstTimerLatenessMs(3500);
+  EXPECT_EQ(Panel(0), "Server not found");
+  EXPECT_LT(worstLatenessMs, 1000);
+
+  WaitForAFreshLookUp();
+  QElapsedTimer clock;
+  clock.start();
+  Click("Button1");  // Stop while the look-up runs
+  const qint64 stopMs = clock.elapsed();
+  EXPECT_LT(stopMs, 1000);
+
+  Click("Button1");  // Start
+  WaitForAFreshLookUp();
+  clock.restart();
+  form_->close();
+  form_->ShutDown();
+  const qint64 closeMs = clock.elapsed();
+  EXPECT_LT(closeMs, 1000);
+  std::cout << "worst lateness " << worstLatenessMs << " ms, Stop " << stopMs << " ms, close "
+            << closeMs << " ms with a " << test::kSlowResolveMs << " ms look-up\n";
+#endif
 }
 
 TEST_F(WindowTest, ServerNotFoundSaysWhyInItsTooltip) {
@@ -666,6 +733,23 @@ TEST_F(WindowTest, PositionOffEveryScreenOpensAtThePrimaryScreensTopLeft) {
   Open();
   EXPECT_EQ(form_->pos(), QGuiApplication::primaryScreen()->availableGeometry().topLeft());
   EXPECT_NE(ReadSettings().find("Left=5000"), std::string::npos) << "changed before the save";
+}
+
+// A monitor unplugged while the program runs: a window that no screen shows any more goes
+// where it would open, a reachable one stays. The test stands in for the unplugging: it
+// moves the window off the offscreen platform's one screen and announces a screen's removal
+// as Qt does.
+TEST_F(WindowTest, ScreenRemovedMovesAnUnreachableWindowWhereItWouldOpen) {
+  Open();
+  const QPoint topLeft = QGuiApplication::primaryScreen()->availableGeometry().topLeft();
+  form_->move(5000, 5000);
+  emit qGuiApp->screenRemoved(QGuiApplication::primaryScreen());
+  EXPECT_TRUE(WaitFor([&] { return form_->pos() == topLeft; })) << form_->pos().x();
+
+  form_->move(300, 200);
+  emit qGuiApp->screenRemoved(QGuiApplication::primaryScreen());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form_->pos(), QPoint(300, 200));
 }
 
 TEST_F(WindowTest, VolumeLabelShowsThePositionOnlyOnceItMoves) {

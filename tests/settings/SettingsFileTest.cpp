@@ -2,9 +2,11 @@
 // the failures that must stop the program without harming the file.
 
 #include <filesystem>
+#include <iostream>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -107,6 +109,33 @@ const std::string kChangedFile = FileWithLines({
     "SEVolume=0",
     "SEBufferSize=131072",
     "SpeedOver=0",
+    "",
+});
+
+// ChangedValues() set into kHandEditedFile, as a save writes them where the file could not
+// be deleted: existing entries keep their places, missing ones go to the end of their
+// sections, missing sections to the end of the file; the rest survives.
+const std::string kChangedIntoHandEdited = FileWithLines({
+    "[option]",
+    "Adress=http://192.168.1.20",
+    "Extra=kept",
+    "SEVolume=0",
+    "Port=8080",
+    "Bouyomichan=1",
+    "BouyomichanPort=",
+    "SEBufferSize=131072",
+    "SpeedOver=0",
+    "",
+    "[Plugins]",
+    "name=ダッシュ",
+    "flag",
+    "",
+    "[Window]",
+    "Top=1080",
+    "Left=-1920",
+    "",
+    "[IniFile]",
+    "Revision=1",
     "",
 });
 
@@ -294,6 +323,77 @@ TEST(SettingsFileFailure, WriteFailingHalfWayLeavesTheOldFileWhole) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
 }
 
+std::vector<std::string> Entries(const fs::path& directory) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(directory)) {
+    names.push_back(entry.path().filename().string());
+  }
+  return names;
+}
+
+// Replacing the file needs a new file in the folder, a rename over the old one and, when
+// that fails, the removal of the new one. Each refused in turn, for the write-back at start
+// and the save at shutdown: where the file is writable it is written in place (a save then
+// keeps what the program does not write, as where its deletion fails), a missing file is
+// made where the folder takes new files, and nothing but the settings file is left behind.
+TEST(SettingsFileFolders, WriteInPlaceWhereTheFileCannotBeReplacedAndLeaveNothingBehind) {
+  using testing::FolderRefusal;
+  struct Case {
+    const char* name;
+    FolderRefusal refusal;
+    bool fileBefore;
+    const char* error;  // both writes fail with this; otherwise they write the bytes below
+    std::string writtenBack;
+    std::string saved;
+  };
+  const std::string byteOrderMark = "\xEF\xBB\xBF";
+  const Case cases[] = {
+      {"refuses new files", FolderRefusal::NewFiles, true, nullptr, kHandEditedWrittenBack,
+       kChangedIntoHandEdited},
+      {"refuses new files, no file", FolderRefusal::NewFiles, false,
+       "フォルダーにファイルを作れません", "", ""},
+      {"refuses renames", FolderRefusal::Renames, true, nullptr, kHandEditedWrittenBack,
+       kChangedIntoHandEdited},
+      {"refuses removals", FolderRefusal::Removals, true, nullptr, kHandEditedWrittenBack,
+       kChangedIntoHandEdited},
+      {"refuses removals, no file", FolderRefusal::Removals, false, nullptr, byteOrderMark,
+       kChangedFile},
+      {"file owned by another user", FolderRefusal::ForeignFile, true, nullptr,
+       kHandEditedWrittenBack, kChangedIntoHandEdited},
+  };
+  for (const Case& c : cases) {
+    for (const bool save : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (save ? ", save" : ", write-back at start"));
+      const testing::ExecutableDirectory dir;
+      if (c.fileBefore) WriteBytes(dir.SettingsFile(), kHandEditedFile);
+      const testing::FolderBehaviour behaviour(c.refusal, dir.Path());
+      if (!behaviour.Active()) {
+        std::cout << "[  SKIPPED ] " << c.name << ": " << behaviour.Reason() << "\n";
+        continue;
+      }
+
+      std::string error;
+      try {
+        if (save) {
+          SaveSettingsFile(dir.SettingsFile(), ChangedValues());
+        } else {
+          LoadSettingsFile(dir.SettingsFile());
+        }
+      } catch (const SettingsError& e) {
+        error = e.what();
+      }
+      if (c.error != nullptr) {
+        EXPECT_THAT(error, NamesFileAnd(dir.SettingsFile(), c.error));
+        EXPECT_TRUE(Entries(dir.Path()).empty());
+        continue;
+      }
+      EXPECT_EQ(error, "");
+      EXPECT_EQ(ReadBytes(dir.SettingsFile()), save ? c.saved : c.writtenBack);
+      EXPECT_THAT(Entries(dir.Path()), ::testing::ElementsAre("Dashwatch.ini"));
+    }
+  }
+}
+
 // Where the directory refuses a temporary file but the file is writable, the file cannot be
 // replaced (nor deleted): it is overwritten in place.
 class SettingsFileInPlace : public ::testing::Test {
@@ -318,29 +418,7 @@ TEST_F(SettingsFileInPlace, SaveSetsTheEntriesIntoTheExistingContent) {
   SaveSettingsFile(dir_.SettingsFile(), ChangedValues());
   // Existing entries keep their places, missing ones go to the end of their sections,
   // missing sections to the end of the file; the rest survives.
-  EXPECT_EQ(ReadBytes(dir_.SettingsFile()), FileWithLines({
-                                                "[option]",
-                                                "Adress=http://192.168.1.20",
-                                                "Extra=kept",
-                                                "SEVolume=0",
-                                                "Port=8080",
-                                                "Bouyomichan=1",
-                                                "BouyomichanPort=",
-                                                "SEBufferSize=131072",
-                                                "SpeedOver=0",
-                                                "",
-                                                "[Plugins]",
-                                                "name=ダッシュ",
-                                                "flag",
-                                                "",
-                                                "[Window]",
-                                                "Top=1080",
-                                                "Left=-1920",
-                                                "",
-                                                "[IniFile]",
-                                                "Revision=1",
-                                                "",
-                                            }));
+  EXPECT_EQ(ReadBytes(dir_.SettingsFile()), kChangedIntoHandEdited);
 }
 
 TEST_F(SettingsFileInPlace, WriteFailingHalfWayLeavesTheOldFileWhole) {

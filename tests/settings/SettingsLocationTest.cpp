@@ -52,9 +52,8 @@ TEST(ChooseSettingsPlace, InstalledCopyUsesTheUserFolderOthersTheFolderBesideThe
     EXPECT_EQ(ChooseSettingsPlace(c.installedCopy, c.fileBesideExecutable,
                                   c.executableDirectoryWritable, c.userDirectoryKnown),
               c.expected)
-        << "installed " << c.installedCopy << ", file " << c.fileBesideExecutable
-        << ", writable " << c.executableDirectoryWritable << ", user folder "
-        << c.userDirectoryKnown;
+        << "installed " << c.installedCopy << ", file " << c.fileBesideExecutable << ", writable "
+        << c.executableDirectoryWritable << ", user folder " << c.userDirectoryKnown;
   }
 }
 
@@ -85,9 +84,9 @@ TEST(SettingsDirectory, ChoosesOnRealFoldersAndCreatesTheUserFolderOnlyWhenChose
       {true, true, true, true, true},      // ... that it can no longer write
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "marked " << c.marked << ", file " << c.fileBeside
-                                      << ", protected " << c.protect << ", user folder "
-                                      << c.userKnown);
+    SCOPED_TRACE(::testing::Message()
+                 << "marked " << c.marked << ", file " << c.fileBeside << ", protected "
+                 << c.protect << ", user folder " << c.userKnown);
     const testing::ExecutableDirectory executable;
     const QTemporaryDir home;
     const fs::path user = fs::path(home.path().toStdString()) / ".config" / "Dashwatch";
@@ -116,6 +115,14 @@ TEST(CanCreateFileIn, TriesForRealAndLeavesNothing) {
   EXPECT_TRUE(CanCreateFileIn(executable.Path()));
   EXPECT_TRUE(Entries(executable.Path()).empty());
   EXPECT_FALSE(CanCreateFileIn(executable.Path() / "missing"));
+  {
+    // A folder that keeps every file made in it would keep a trial file for good.
+    const testing::FolderBehaviour appendOnly(testing::FolderRefusal::Removals, executable.Path());
+    if (appendOnly.Active()) {
+      EXPECT_FALSE(CanCreateFileIn(executable.Path()));
+      EXPECT_TRUE(Entries(executable.Path()).empty());
+    }
+  }
   const testing::WriteProtection protection(executable.Path());
   if (!protection.Active()) GTEST_SKIP() << "cannot make a directory read-only here";
   EXPECT_FALSE(CanCreateFileIn(executable.Path()));

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,34 @@ class WriteProtection {
   std::filesystem::path path_;
   bool immutable_ = false;
   bool active_ = false;
+};
+
+// How a folder can refuse what replacing a file needs.
+enum class FolderRefusal {
+  NewFiles,     // no file can be created in it
+  Renames,      // the settings file is a mount point: nothing can be renamed over it
+  Removals,     // append-only: files can be created, none renamed or removed
+  ForeignFile,  // a shared sticky folder whose settings file, writable by all, is another
+                // user's: only its owner may replace it (this process then runs as another user)
+};
+
+// Makes the directory (and the settings file in it) refuse so for as long as it lives.
+// Where this system or this process cannot, Active() is false and Reason() says why.
+class FolderBehaviour {
+ public:
+  FolderBehaviour(FolderRefusal refusal, const std::filesystem::path& directory);
+  ~FolderBehaviour();
+  FolderBehaviour(const FolderBehaviour&) = delete;
+  FolderBehaviour& operator=(const FolderBehaviour&) = delete;
+
+  bool Active() const { return reason_.empty(); }
+  const std::string& Reason() const { return reason_; }
+
+ private:
+  FolderRefusal refusal_;
+  std::filesystem::path directory_;
+  std::string reason_;
+  std::unique_ptr<WriteProtection> protection_;
 };
 
 // Limits the size of every file this process writes, so that a write fails half-way as it

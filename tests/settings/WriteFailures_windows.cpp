@@ -41,6 +41,15 @@ WriteProtection::~WriteProtection() {
   fs::permissions(path_, fs::perms::owner_write, fs::perm_options::add, ignored);
 }
 
+// Folders that grant new files but not their removal need access control lists, which
+// these tests do not set up.
+FolderBehaviour::FolderBehaviour(FolderRefusal refusal, const fs::path& directory)
+    : refusal_(refusal),
+      directory_(directory),
+      reason_("folder refusals are made with Linux's means only") {}
+
+FolderBehaviour::~FolderBehaviour() = default;
+
 bool FileSizeLimit::Supported() {
   return false;
 }

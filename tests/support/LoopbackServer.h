@@ -37,6 +37,7 @@ class LoopbackServer {
     });
     // A client that keeps its connection must not hold up the server's shutdown for long.
     server_.set_keep_alive_timeout(1);
+    server_.set_tcp_nodelay(true);
     port_ = server_.bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("no loopback port to listen on");
     thread_ = std::thread([this] { server_.listen_after_bind(); });

@@ -1,7 +1,10 @@
 // The fetch and the whole poll cycle against a real HTTP server on loopback.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <iostream>
 #include <optional>
 #include <string>
 
@@ -137,6 +140,38 @@ TEST(Fetch, SendsTheRequestAsSpecifiedAndKeepsCookiesAndConnection) {
   ASSERT_EQ(seen[1].headers.count("Cookie"), 1U);
   EXPECT_EQ(seen[1].headers.find("Cookie")->second, "session=abc123");
   EXPECT_EQ(seen[1].remotePort, seen[0].remotePort) << "the connection was not kept";
+}
+
+// A server that sets 50 new cookies on every answer: the store stays within its limits
+// however long it goes on, and a cookie set afterwards is still sent.
+TEST(Fetch, CookieStoreStaysWithinItsLimitsAgainstAServerThatSetsNewCookiesOnEveryAnswer) {
+  std::atomic<int> answers{0};
+  LoopbackServer server([&answers](const auto&, auto& response) {
+    const int answer = answers++;
+    for (int i = 0; i < 50; ++i) {
+      response.set_header("Set-Cookie", "c" + std::to_string(answer) + "_" + std::to_string(i) +
+                                            "=" + std::string(40, 'x') + "; Path=/");
+    }
+    response.set_content("{}", "application/json");
+  });
+  TelemetryFetcher fetcher;
+  const std::string url = BuildTelemetryUrl(LoopbackServer::Address(), server.Port());
+  std::size_t mostCookies = 0;
+  std::size_t mostBytes = 0;
+  for (int i = 0; i < 3000; ++i) {
+    ASSERT_EQ(fetcher.FetchTelemetry(url), "{}") << fetcher.LastFailure();
+    const auto stored = fetcher.StoredCookies();
+    mostCookies = std::max(mostCookies, stored.count);
+    mostBytes = std::max(mostBytes, stored.bytes);
+  }
+  EXPECT_LE(mostCookies, 200U);
+  EXPECT_LE(mostBytes, 256U * 1024U);
+  const auto seen = server.Seen();
+  EXPECT_GT(std::count_if(seen.begin(), seen.end(),
+                          [](const auto& request) { return request.headers.count("Cookie") > 0; }),
+            2000)
+      << "cookies are no longer kept at all";
+  std::cout << "at most " << mostCookies << " cookies, " << mostBytes << " bytes\n";
 }
 
 TEST(Fetch, RefusedConnectionFailsAndTheNextFetchWorksAgain) {

@@ -1,0 +1,25 @@
+#include "ExecutableDirectoryAlias.h"
+
+#include <fcntl.h>
+
+#include <string>
+#include <system_error>
+
+#include "settings/Utf8Validation.h"
+
+namespace dashwatch::app {
+
+std::optional<std::filesystem::path> ExecutableDirectoryAlias() {
+  std::error_code error;
+  // The executable's real path as the file system's bytes, before any decoding.
+  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return std::nullopt;
+  const std::filesystem::path directory = executable.parent_path();
+  if (!settings::FindInvalidUtf8(directory.native())) return std::nullopt;
+  // Kept open until the process ends: the alias lives as long as the descriptor.
+  const int fd = ::open(directory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  return std::filesystem::path("/proc/self/fd") / std::to_string(fd);
+}
+
+}  // namespace dashwatch::app
