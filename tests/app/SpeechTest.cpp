@@ -168,6 +168,7 @@ TEST_F(SpeechTest, NewLimitIsSaidThroughBouyomiChanAfterTheCueInTheWindowsUnits)
       {"Language=en\nBouyomichan=1\n", " 80", {"Speed limit 80"}},
       {"Language=en\nBouyomichan=1\nUnits=imperial\n", " 50", {"Speed limit 50"}},
       {"Language=ja\nBouyomichan=1\n", " 80", {"制限速度80キロ"}},
+      {"Language=en\nBouyomichan=1\nSystemVoice=1\n", " 80", {"Speed limit 80"}},  // both on
       {"Language=en\nBouyomichan=0\n", " 80", {}},  // neither option on: nothing said
   };
   for (const Case& c : cases) {
