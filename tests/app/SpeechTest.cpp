@@ -2,11 +2,13 @@
 // listener on loopback, and through the system's voice, played by an SSIP stand-in behind
 // the real libspeechd. The window polls a telemetry server on loopback and plays cues of a
 // known length from data/ under a temporary current directory.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -222,8 +224,14 @@ TEST_F(SpeechTest, RefusedPortIsToldInTheTooltipAndClearedByTheNextDelivery) {
   server_.Serve(200, DocumentWithLimit(80));
   OpenPolling("Language=en\nBouyomichan=1\nBouyomichanPort=" + refusing.Port() + "\n");
   ASSERT_TRUE(WaitFor([&] { return !Tip("Bouyomichan").isEmpty(); }));
-  EXPECT_EQ(Tip("Bouyomichan").toStdString(),
-            "Bouyomi-chan not reached at 127.0.0.1:" + refusing.Port() + ": Connection refused");
+  // Linux refuses at once; Windows may first retry until the connection's time limit.
+  const std::string why = Tip("Bouyomichan").toStdString();
+  EXPECT_EQ(why.rfind("Bouyomi-chan not reached at 127.0.0.1:" + refusing.Port() + ": ", 0), 0U)
+      << why;
+  EXPECT_EQ(why.find('\n'), std::string::npos);
+#ifndef _WIN32
+  EXPECT_EQ(why.substr(why.rfind(": ") + 2), "Connection refused");
+#endif
   const int requests = server_.Requests();
   EXPECT_TRUE(WaitFor([&] { return server_.Requests() >= requests + 3; })) << "polling halted";
 
