@@ -74,10 +74,11 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@]+@[^\>]+\>$ ]] || fail "Maintainer is '$(field Maintainer)'"
 depends=$(field Depends)
 # Found by dpkg-shlibdeps (the libraries it links) and named by hand (what it loads or uses).
-for needed in libqt6widgets6 libsdl2-mixer-2.0-0 libcurl4 libsimdjson14 qt6-qpa-plugins qt6-translations-l10n \
-  fonts-ipafont-gothic fonts-dejavu-core; do
+for needed in libqt6widgets6 libsdl2-mixer-2.0-0 libcurl4 libsimdjson14 libspeechd2 qt6-qpa-plugins \
+  qt6-translations-l10n fonts-ipafont-gothic fonts-dejavu-core; do
   [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
 done
+[ "$(field Recommends)" = speech-dispatcher ] || fail "Recommends is '$(field Recommends)'"
 # The package holds what the install rules install, under /usr, and the licence.
 diff <(expected_files | sed 's|^|./usr/|' | sort) \
   <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort) ||

@@ -2,6 +2,28 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AnnouncementOutput</name>
+    <message>
+        <source>Bouyomi-chan port %1 is not a port number</source>
+        <translation>Bouyomi-chan-Port %1 ist keine Portnummer</translation>
+    </message>
+</context>
+<context>
+    <name>BouyomiChanVoice</name>
+    <message>
+        <source>Bouyomi-chan not reached at %1: %2</source>
+        <translation>Bouyomi-chan unter %1 nicht erreicht: %2</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>keine Antwort</translation>
+    </message>
+    <message>
+        <source>the text was not taken</source>
+        <translation>der Text wurde nicht angenommen</translation>
+    </message>
+</context>
+<context>
     <name>DashboardWindow</name>
     <message>
         <source>Memory allocation failed. This tool cannot start.</source>
@@ -110,6 +132,14 @@
     <message>
         <source>Imperial (mph, mi, gal)</source>
         <translation>Imperial (mph, mi, gal)</translation>
+    </message>
+    <message>
+        <source>Voice test</source>
+        <translation>Sprachtest</translation>
+    </message>
+    <message>
+        <source>Speak with the system&apos;s voice</source>
+        <translation>Mit der Systemstimme sprechen</translation>
     </message>
 </context>
 <context>
@@ -232,6 +262,42 @@ in Dashwatch.ini mit einem Texteditor.</translation>
     <message>
         <source>Cannot write the settings file &quot;%1&quot; (the write failed part-way)</source>
         <translation>Die Einstellungsdatei „%1“ kann nicht geschrieben werden (Schreiben mittendrin fehlgeschlagen)</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenTexts</name>
+    <message>
+        <source>Speed limit %1</source>
+        <comment>mph</comment>
+        <translation>Tempolimit %1</translation>
+    </message>
+    <message>
+        <source>Speed limit %1</source>
+        <comment>km/h</comment>
+        <translation>Tempolimit %1</translation>
+    </message>
+    <message>
+        <source>Speed limit ended</source>
+        <translation>Tempolimit aufgehoben</translation>
+    </message>
+</context>
+<context>
+    <name>SystemVoice</name>
+    <message>
+        <source>System voice not reached: %1</source>
+        <translation>Systemstimme nicht erreicht: %1</translation>
+    </message>
+    <message>
+        <source>no voice is installed</source>
+        <translation>keine Stimme installiert</translation>
+    </message>
+    <message>
+        <source>the voice refused the text</source>
+        <translation>die Stimme hat den Text abgelehnt</translation>
+    </message>
+    <message>
+        <source>speech-dispatcher refused the text</source>
+        <translation>speech-dispatcher hat den Text abgelehnt</translation>
     </message>
 </context>
 </TS>

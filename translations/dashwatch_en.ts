@@ -2,6 +2,28 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>AnnouncementOutput</name>
+    <message>
+        <source>Bouyomi-chan port %1 is not a port number</source>
+        <translation>Bouyomi-chan port %1 is not a port number</translation>
+    </message>
+</context>
+<context>
+    <name>BouyomiChanVoice</name>
+    <message>
+        <source>Bouyomi-chan not reached at %1: %2</source>
+        <translation>Bouyomi-chan not reached at %1: %2</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>no answer</translation>
+    </message>
+    <message>
+        <source>the text was not taken</source>
+        <translation>the text was not taken</translation>
+    </message>
+</context>
+<context>
     <name>DashboardWindow</name>
     <message>
         <source>Memory allocation failed. This tool cannot start.</source>
@@ -110,6 +132,14 @@
     <message>
         <source>Imperial (mph, mi, gal)</source>
         <translation>Imperial (mph, mi, gal)</translation>
+    </message>
+    <message>
+        <source>Voice test</source>
+        <translation>Voice test</translation>
+    </message>
+    <message>
+        <source>Speak with the system&apos;s voice</source>
+        <translation>Speak with the system&apos;s voice</translation>
     </message>
 </context>
 <context>
@@ -232,6 +262,42 @@ in Dashwatch.ini with a text editor.</translation>
     <message>
         <source>Cannot write the settings file &quot;%1&quot; (the write failed part-way)</source>
         <translation>Cannot write the settings file &quot;%1&quot; (the write failed part-way)</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenTexts</name>
+    <message>
+        <source>Speed limit %1</source>
+        <comment>mph</comment>
+        <translation>Speed limit %1</translation>
+    </message>
+    <message>
+        <source>Speed limit %1</source>
+        <comment>km/h</comment>
+        <translation>Speed limit %1</translation>
+    </message>
+    <message>
+        <source>Speed limit ended</source>
+        <translation>Speed limit ended</translation>
+    </message>
+</context>
+<context>
+    <name>SystemVoice</name>
+    <message>
+        <source>System voice not reached: %1</source>
+        <translation>System voice not reached: %1</translation>
+    </message>
+    <message>
+        <source>no voice is installed</source>
+        <translation>no voice is installed</translation>
+    </message>
+    <message>
+        <source>the voice refused the text</source>
+        <translation>the voice refused the text</translation>
+    </message>
+    <message>
+        <source>speech-dispatcher refused the text</source>
+        <translation>speech-dispatcher refused the text</translation>
     </message>
 </context>
 </TS>

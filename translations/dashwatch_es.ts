@@ -2,6 +2,28 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AnnouncementOutput</name>
+    <message>
+        <source>Bouyomi-chan port %1 is not a port number</source>
+        <translation>El puerto de Bouyomi-chan %1 no es un número de puerto</translation>
+    </message>
+</context>
+<context>
+    <name>BouyomiChanVoice</name>
+    <message>
+        <source>Bouyomi-chan not reached at %1: %2</source>
+        <translation>No se alcanzó Bouyomi-chan en %1: %2</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>sin respuesta</translation>
+    </message>
+    <message>
+        <source>the text was not taken</source>
+        <translation>el texto no fue aceptado</translation>
+    </message>
+</context>
+<context>
     <name>DashboardWindow</name>
     <message>
         <source>Memory allocation failed. This tool cannot start.</source>
@@ -110,6 +132,14 @@
     <message>
         <source>Imperial (mph, mi, gal)</source>
         <translation>Imperial (mph, mi, gal)</translation>
+    </message>
+    <message>
+        <source>Voice test</source>
+        <translation>Probar voz</translation>
+    </message>
+    <message>
+        <source>Speak with the system&apos;s voice</source>
+        <translation>Hablar con la voz del sistema</translation>
     </message>
 </context>
 <context>
@@ -232,6 +262,42 @@ en Dashwatch.ini con un editor de texto.</translation>
     <message>
         <source>Cannot write the settings file &quot;%1&quot; (the write failed part-way)</source>
         <translation>No se puede escribir el archivo de ajustes «%1» (la escritura falló a medias)</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenTexts</name>
+    <message>
+        <source>Speed limit %1</source>
+        <comment>mph</comment>
+        <translation>Límite de velocidad %1</translation>
+    </message>
+    <message>
+        <source>Speed limit %1</source>
+        <comment>km/h</comment>
+        <translation>Límite de velocidad %1</translation>
+    </message>
+    <message>
+        <source>Speed limit ended</source>
+        <translation>Fin del límite de velocidad</translation>
+    </message>
+</context>
+<context>
+    <name>SystemVoice</name>
+    <message>
+        <source>System voice not reached: %1</source>
+        <translation>No se alcanzó la voz del sistema: %1</translation>
+    </message>
+    <message>
+        <source>no voice is installed</source>
+        <translation>no hay ninguna voz instalada</translation>
+    </message>
+    <message>
+        <source>the voice refused the text</source>
+        <translation>la voz rechazó el texto</translation>
+    </message>
+    <message>
+        <source>speech-dispatcher refused the text</source>
+        <translation>speech-dispatcher rechazó el texto</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,28 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AnnouncementOutput</name>
+    <message>
+        <source>Bouyomi-chan port %1 is not a port number</source>
+        <translation>Le port de Bouyomi-chan %1 n&apos;est pas un numéro de port</translation>
+    </message>
+</context>
+<context>
+    <name>BouyomiChanVoice</name>
+    <message>
+        <source>Bouyomi-chan not reached at %1: %2</source>
+        <translation>Bouyomi-chan injoignable à %1 : %2</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>pas de réponse</translation>
+    </message>
+    <message>
+        <source>the text was not taken</source>
+        <translation>le texte n&apos;a pas été accepté</translation>
+    </message>
+</context>
+<context>
     <name>DashboardWindow</name>
     <message>
         <source>Memory allocation failed. This tool cannot start.</source>
@@ -110,6 +132,14 @@
     <message>
         <source>Imperial (mph, mi, gal)</source>
         <translation>Impérial (mph, mi, gal)</translation>
+    </message>
+    <message>
+        <source>Voice test</source>
+        <translation>Test de voix</translation>
+    </message>
+    <message>
+        <source>Speak with the system&apos;s voice</source>
+        <translation>Parler avec la voix du système</translation>
     </message>
 </context>
 <context>
@@ -232,6 +262,42 @@ dans Dashwatch.ini avec un éditeur de texte.</translation>
     <message>
         <source>Cannot write the settings file &quot;%1&quot; (the write failed part-way)</source>
         <translation>Impossible d&apos;écrire le fichier de réglages « %1 » (échec en cours d&apos;écriture)</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenTexts</name>
+    <message>
+        <source>Speed limit %1</source>
+        <comment>mph</comment>
+        <translation>Limite de vitesse %1</translation>
+    </message>
+    <message>
+        <source>Speed limit %1</source>
+        <comment>km/h</comment>
+        <translation>Limite de vitesse %1</translation>
+    </message>
+    <message>
+        <source>Speed limit ended</source>
+        <translation>Fin de limitation de vitesse</translation>
+    </message>
+</context>
+<context>
+    <name>SystemVoice</name>
+    <message>
+        <source>System voice not reached: %1</source>
+        <translation>Voix du système injoignable : %1</translation>
+    </message>
+    <message>
+        <source>no voice is installed</source>
+        <translation>aucune voix n&apos;est installée</translation>
+    </message>
+    <message>
+        <source>the voice refused the text</source>
+        <translation>la voix a refusé le texte</translation>
+    </message>
+    <message>
+        <source>speech-dispatcher refused the text</source>
+        <translation>speech-dispatcher a refusé le texte</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,28 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>AnnouncementOutput</name>
+    <message>
+        <source>Bouyomi-chan port %1 is not a port number</source>
+        <translation>棒読みちゃんのポート番号「%1」は正しくありません</translation>
+    </message>
+</context>
+<context>
+    <name>BouyomiChanVoice</name>
+    <message>
+        <source>Bouyomi-chan not reached at %1: %2</source>
+        <translation>棒読みちゃんに接続できません（%1）: %2</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>応答がありません</translation>
+    </message>
+    <message>
+        <source>the text was not taken</source>
+        <translation>テキストが受け取られませんでした</translation>
+    </message>
+</context>
+<context>
     <name>DashboardWindow</name>
     <message>
         <source>Memory allocation failed. This tool cannot start.</source>
@@ -110,6 +132,14 @@
     <message>
         <source>Imperial (mph, mi, gal)</source>
         <translation>ヤード・ポンド法（mph）</translation>
+    </message>
+    <message>
+        <source>Voice test</source>
+        <translation>音声テスト</translation>
+    </message>
+    <message>
+        <source>Speak with the system&apos;s voice</source>
+        <translation>システムの音声で読み上げる</translation>
     </message>
 </context>
 <context>
@@ -232,6 +262,42 @@ Dashwatch.iniのバッファサイズを増やして下さい。</translation>
     <message>
         <source>Cannot write the settings file &quot;%1&quot; (the write failed part-way)</source>
         <translation>設定ファイル「%1」に書き込めません（書き込みの途中で失敗しました）</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenTexts</name>
+    <message>
+        <source>Speed limit %1</source>
+        <comment>mph</comment>
+        <translation>制限速度%1マイル</translation>
+    </message>
+    <message>
+        <source>Speed limit %1</source>
+        <comment>km/h</comment>
+        <translation>制限速度%1キロ</translation>
+    </message>
+    <message>
+        <source>Speed limit ended</source>
+        <translation>制限速度解除</translation>
+    </message>
+</context>
+<context>
+    <name>SystemVoice</name>
+    <message>
+        <source>System voice not reached: %1</source>
+        <translation>システムの音声に接続できません: %1</translation>
+    </message>
+    <message>
+        <source>no voice is installed</source>
+        <translation>音声がインストールされていません</translation>
+    </message>
+    <message>
+        <source>the voice refused the text</source>
+        <translation>音声がテキストを拒否しました</translation>
+    </message>
+    <message>
+        <source>speech-dispatcher refused the text</source>
+        <translation>speech-dispatcherがテキストを拒否しました</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,28 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>AnnouncementOutput</name>
+    <message>
+        <source>Bouyomi-chan port %1 is not a port number</source>
+        <translation>Port Bouyomi-chan %1 nie jest numerem portu</translation>
+    </message>
+</context>
+<context>
+    <name>BouyomiChanVoice</name>
+    <message>
+        <source>Bouyomi-chan not reached at %1: %2</source>
+        <translation>Nie osiągnięto Bouyomi-chan pod %1: %2</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>brak odpowiedzi</translation>
+    </message>
+    <message>
+        <source>the text was not taken</source>
+        <translation>tekst nie został przyjęty</translation>
+    </message>
+</context>
+<context>
     <name>DashboardWindow</name>
     <message>
         <source>Memory allocation failed. This tool cannot start.</source>
@@ -110,6 +132,14 @@
     <message>
         <source>Imperial (mph, mi, gal)</source>
         <translation>Imperialne (mph, mi, gal)</translation>
+    </message>
+    <message>
+        <source>Voice test</source>
+        <translation>Test głosu</translation>
+    </message>
+    <message>
+        <source>Speak with the system&apos;s voice</source>
+        <translation>Mów głosem systemu</translation>
     </message>
 </context>
 <context>
@@ -232,6 +262,42 @@ w pliku Dashwatch.ini w edytorze tekstu.</translation>
     <message>
         <source>Cannot write the settings file &quot;%1&quot; (the write failed part-way)</source>
         <translation>Nie można zapisać pliku ustawień „%1” (zapis przerwany w połowie)</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenTexts</name>
+    <message>
+        <source>Speed limit %1</source>
+        <comment>mph</comment>
+        <translation>Ograniczenie prędkości %1</translation>
+    </message>
+    <message>
+        <source>Speed limit %1</source>
+        <comment>km/h</comment>
+        <translation>Ograniczenie prędkości %1</translation>
+    </message>
+    <message>
+        <source>Speed limit ended</source>
+        <translation>Koniec ograniczenia prędkości</translation>
+    </message>
+</context>
+<context>
+    <name>SystemVoice</name>
+    <message>
+        <source>System voice not reached: %1</source>
+        <translation>Nie osiągnięto głosu systemu: %1</translation>
+    </message>
+    <message>
+        <source>no voice is installed</source>
+        <translation>nie zainstalowano żadnego głosu</translation>
+    </message>
+    <message>
+        <source>the voice refused the text</source>
+        <translation>głos odrzucił tekst</translation>
+    </message>
+    <message>
+        <source>speech-dispatcher refused the text</source>
+        <translation>speech-dispatcher odrzucił tekst</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,28 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AnnouncementOutput</name>
+    <message>
+        <source>Bouyomi-chan port %1 is not a port number</source>
+        <translation>A porta do Bouyomi-chan %1 não é um número de porta</translation>
+    </message>
+</context>
+<context>
+    <name>BouyomiChanVoice</name>
+    <message>
+        <source>Bouyomi-chan not reached at %1: %2</source>
+        <translation>Bouyomi-chan não alcançado em %1: %2</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>sem resposta</translation>
+    </message>
+    <message>
+        <source>the text was not taken</source>
+        <translation>o texto não foi aceito</translation>
+    </message>
+</context>
+<context>
     <name>DashboardWindow</name>
     <message>
         <source>Memory allocation failed. This tool cannot start.</source>
@@ -110,6 +132,14 @@
     <message>
         <source>Imperial (mph, mi, gal)</source>
         <translation>Imperial (mph, mi, gal)</translation>
+    </message>
+    <message>
+        <source>Voice test</source>
+        <translation>Testar voz</translation>
+    </message>
+    <message>
+        <source>Speak with the system&apos;s voice</source>
+        <translation>Falar com a voz do sistema</translation>
     </message>
 </context>
 <context>
@@ -232,6 +262,42 @@ em Dashwatch.ini com um editor de texto.</translation>
     <message>
         <source>Cannot write the settings file &quot;%1&quot; (the write failed part-way)</source>
         <translation>Não é possível gravar o arquivo de ajustes &quot;%1&quot; (a gravação falhou no meio)</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenTexts</name>
+    <message>
+        <source>Speed limit %1</source>
+        <comment>mph</comment>
+        <translation>Limite de velocidade %1</translation>
+    </message>
+    <message>
+        <source>Speed limit %1</source>
+        <comment>km/h</comment>
+        <translation>Limite de velocidade %1</translation>
+    </message>
+    <message>
+        <source>Speed limit ended</source>
+        <translation>Fim do limite de velocidade</translation>
+    </message>
+</context>
+<context>
+    <name>SystemVoice</name>
+    <message>
+        <source>System voice not reached: %1</source>
+        <translation>Voz do sistema não alcançada: %1</translation>
+    </message>
+    <message>
+        <source>no voice is installed</source>
+        <translation>nenhuma voz instalada</translation>
+    </message>
+    <message>
+        <source>the voice refused the text</source>
+        <translation>a voz recusou o texto</translation>
+    </message>
+    <message>
+        <source>speech-dispatcher refused the text</source>
+        <translation>o speech-dispatcher recusou o texto</translation>
     </message>
 </context>
 </TS>

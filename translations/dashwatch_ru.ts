@@ -2,6 +2,28 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>AnnouncementOutput</name>
+    <message>
+        <source>Bouyomi-chan port %1 is not a port number</source>
+        <translation>Порт Bouyomi-chan %1 не является номером порта</translation>
+    </message>
+</context>
+<context>
+    <name>BouyomiChanVoice</name>
+    <message>
+        <source>Bouyomi-chan not reached at %1: %2</source>
+        <translation>Bouyomi-chan недоступен по адресу %1: %2</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>нет ответа</translation>
+    </message>
+    <message>
+        <source>the text was not taken</source>
+        <translation>текст не был принят</translation>
+    </message>
+</context>
+<context>
     <name>DashboardWindow</name>
     <message>
         <source>Memory allocation failed. This tool cannot start.</source>
@@ -110,6 +132,14 @@
     <message>
         <source>Imperial (mph, mi, gal)</source>
         <translation>Имперские (mph, mi, gal)</translation>
+    </message>
+    <message>
+        <source>Voice test</source>
+        <translation>Тест голоса</translation>
+    </message>
+    <message>
+        <source>Speak with the system&apos;s voice</source>
+        <translation>Озвучивать голосом системы</translation>
     </message>
 </context>
 <context>
@@ -232,6 +262,42 @@ in Dashwatch.ini with a text editor.</source>
     <message>
         <source>Cannot write the settings file &quot;%1&quot; (the write failed part-way)</source>
         <translation>Не удаётся записать файл настроек «%1» (запись прервана на середине)</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenTexts</name>
+    <message>
+        <source>Speed limit %1</source>
+        <comment>mph</comment>
+        <translation>Ограничение скорости %1</translation>
+    </message>
+    <message>
+        <source>Speed limit %1</source>
+        <comment>km/h</comment>
+        <translation>Ограничение скорости %1</translation>
+    </message>
+    <message>
+        <source>Speed limit ended</source>
+        <translation>Конец ограничения скорости</translation>
+    </message>
+</context>
+<context>
+    <name>SystemVoice</name>
+    <message>
+        <source>System voice not reached: %1</source>
+        <translation>Голос системы недоступен: %1</translation>
+    </message>
+    <message>
+        <source>no voice is installed</source>
+        <translation>не установлен ни один голос</translation>
+    </message>
+    <message>
+        <source>the voice refused the text</source>
+        <translation>голос отклонил текст</translation>
+    </message>
+    <message>
+        <source>speech-dispatcher refused the text</source>
+        <translation>speech-dispatcher отклонил текст</translation>
     </message>
 </context>
 </TS>

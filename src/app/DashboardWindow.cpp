@@ -24,7 +24,9 @@
 #include "HandlerGuard.h"
 #include "Languages.h"
 #include "ProgramTexts.h"
+#include "SpokenTexts.h"
 #include "WindowPlacement.h"
+#include "cues/LimitAnnouncement.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsValues.h"
 #include "sound/FileAccess.h"
@@ -89,6 +91,7 @@ void DashboardWindow::ConnectHandlers() {
   ConnectGuarded(languageChoice_, &QComboBox::currentIndexChanged,
                  &DashboardWindow::OnLanguageChosen);
   ConnectGuarded(unitsChoice_, &QComboBox::currentIndexChanged, &DashboardWindow::OnUnitsChosen);
+  ConnectGuarded(voiceTestButton_, &QPushButton::clicked, &DashboardWindow::OnVoiceTestClicked);
   // Queued: Qt moves its windows off the removed screen after announcing it, and the other
   // screens' areas are those that remain by then.
   connect(qGuiApp, &QGuiApplication::screenRemoved, this, &DashboardWindow::KeepReachable,
@@ -149,6 +152,14 @@ void DashboardWindow::OnSoundTestClicked() {
   cuePlayer_.PlayTestCue(volumeSlider_->value());
 }
 
+void DashboardWindow::OnVoiceTestClicked() {
+  // A limit of 80 km/h, as the window would show it.
+  const std::string shown = imperialUnits_
+                                ? telemetry::ImperialText(telemetry::Readout::Limit, " 80", {80})
+                                : std::string(" 80");
+  Say(SpokenTexts::NewLimit(FromUtf8(shown).trimmed(), imperialUnits_), {});
+}
+
 void DashboardWindow::OnLanguageChosen() {
   // Installing the translations posts every window a LanguageChange, which retranslates
   // it; this window's texts change before the next event already.
@@ -204,6 +215,7 @@ void DashboardWindow::LoadSettings() {
       std::max(0, languageChoice_->findData(KnownLanguageOrAutomatic(FromUtf8(values.Language)))));
   OnLanguageChosen();
   unitsChoice_->setCurrentIndex(values.ImperialUnits ? 1 : 0);
+  systemVoiceCheck_->setChecked(values.SystemVoice);
 }
 
 void DashboardWindow::SaveSettings() {
@@ -219,6 +231,7 @@ void DashboardWindow::SaveSettings() {
   values.SpeedOver = overSpeedAlarmCheck_->isChecked();
   values.Language = languageChoice_->currentData().toString().toStdString();
   values.ImperialUnits = imperialUnits_;
+  values.SystemVoice = systemVoiceCheck_->isChecked();
   settings::SaveSettingsFile(settingsPath_, values);
 }
 
@@ -292,7 +305,49 @@ void DashboardWindow::UpdateGradient(int speedValue) {
 }
 
 void DashboardWindow::CheckLimitChange(int limitValue) {
+  const int lastLimit = limitCue_.LastLimit();
+  cueLength_.reset();
   limitCue_.CheckLimitChange(limitValue, *this);
+  if (cueLength_) AnnounceLimit(lastLimit, limitValue, *cueLength_);
+}
+
+void DashboardWindow::AnnounceLimit(int lastLimit, int limitValue,
+                                    std::chrono::milliseconds cueLength) {
+  switch (cues::AnnounceLimitChange(lastLimit, limitValue, true)) {
+    case cues::LimitAnnouncement::None:
+      return;
+    case cues::LimitAnnouncement::NewLimit:
+      // The number the Limit label shows now, in the units chosen.
+      Say(SpokenTexts::NewLimit(limitLabel_->text().trimmed(), imperialUnits_), cueLength);
+      return;
+    case cues::LimitAnnouncement::LimitEnded:
+      Say(SpokenTexts::LimitEnded(), cueLength);
+      return;
+  }
+}
+
+void DashboardWindow::Say(const QString& text, std::chrono::milliseconds after) {
+  const SpeechChoice choice = ChosenSpeech();
+  if (choice.output == SpeechOutput::Off) return;
+  // Speech services take tags such as "pt-BR".
+  const QString language = QString(translations_.Language()).replace(u'_', u'-');
+  announcements_.Say(choice, {text.toStdString(), language.toStdString()},
+                     speech::Clock::now() + after);
+}
+
+SpeechChoice DashboardWindow::ChosenSpeech() const {
+  // Bouyomi-chan is the one the user set up on purpose.
+  if (bouyomichanCheck_->isChecked()) {
+    return {SpeechOutput::BouyomiChan, bouyomichanPortEdit_->text()};
+  }
+  if (systemVoiceCheck_->isChecked()) return {SpeechOutput::SystemVoice, {}};
+  return {};
+}
+
+void DashboardWindow::ShowSpeechOutcome(SpeechOutput output, const QString& failure) {
+  // Failures are silent; the option that tried tells why when hovered.
+  QCheckBox* option = output == SpeechOutput::BouyomiChan ? bouyomichanCheck_ : systemVoiceCheck_;
+  option->setToolTip(failure.isEmpty() ? QString() : OneLineTip(failure));
 }
 
 void DashboardWindow::CheckOverSpeed(int speedValue, int limitValue) {
@@ -301,7 +356,8 @@ void DashboardWindow::CheckOverSpeed(int speedValue, int limitValue) {
 }
 
 void DashboardWindow::PlayCue(int kind) {
-  cuePlayer_.PlayCue(kind, volumeSlider_->value());
+  // When both cues sound in one cycle, the second cuts off the first: its length counts.
+  cueLength_ = cuePlayer_.PlayCue(kind, volumeSlider_->value());
 }
 
 int DashboardWindow::PollingTag() const {
@@ -315,12 +371,14 @@ void DashboardWindow::SetPollingTag(int tag) {
 void DashboardWindow::FoldIn() {
   SetOuterSize({kOuterWidth, kFoldedInHeight});
   settingsPanel_->hide();
+  moreSettings_->hide();
   settingsToggle_->setText(tr("▲Settings"));
 }
 
 void DashboardWindow::FoldOut() {
   SetOuterSize({kOuterWidth, kFoldedOutHeight});
   settingsPanel_->show();
+  moreSettings_->show();
   settingsToggle_->setText(tr("▼Settings"));
 }
 

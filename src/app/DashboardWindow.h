@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -11,6 +12,7 @@
 #include <QWidget>
 
 #include "AlarmSoundChannel.h"
+#include "AnnouncementOutput.h"
 #include "PollLoop.h"
 #include "ProgramFolders.h"
 #include "QtMessageBoxes.h"
@@ -52,7 +54,9 @@ class DashboardWindow final : public QWidget,
  public:
   static constexpr int kOuterWidth = 498;
   static constexpr int kFoldedInHeight = 184;
-  static constexpr int kFoldedOutHeight = 506;
+  // The design's 506, and room below the settings panel for the language, the units and the
+  // system's voice.
+  static constexpr int kFoldedOutHeight = 580;
   static constexpr int kStatusBarHeight = 19;
 
   // Builds the window, loads the settings from settingsDirectory/Dashwatch.ini, allocates
@@ -91,7 +95,7 @@ class DashboardWindow final : public QWidget,
   void BuildControls();
   void BuildReadouts();
   void BuildConfig();
-  void BuildLanguageAndUnits(QWidget* config);
+  void BuildSpeechLanguageAndUnits();
   void BuildAboutBox(QWidget* config);
   void BuildStatusBar();
   void SetTabOrder();
@@ -110,6 +114,13 @@ class DashboardWindow final : public QWidget,
   void OnSoundTestClicked();
   void OnLanguageChosen();
   void OnUnitsChosen();
+  void OnVoiceTestClicked();
+
+  // Says the new limit, or its end, after the cue of this cycle.
+  void AnnounceLimit(int lastLimit, int limitValue, std::chrono::milliseconds cueLength);
+  void Say(const QString& text, std::chrono::milliseconds after);
+  SpeechChoice ChosenSpeech() const;
+  void ShowSpeechOutcome(SpeechOutput output, const QString& failure);
 
   // Shows the readout in the units chosen, from what the readouts made.
   void Display(telemetry::Readout readout);
@@ -158,6 +169,9 @@ class DashboardWindow final : public QWidget,
   std::int32_t cueBufferSize_ = 0;
   QSize outerSize_;
   bool shutDown_ = false;
+  std::optional<std::chrono::milliseconds> cueLength_;  // of the cue this cycle sounded
+  AnnouncementOutput announcements_{
+      [this](SpeechOutput output, const QString& failure) { ShowSpeechOutcome(output, failure); }};
   PollLoop* pollLoop_ = nullptr;  // owned by Qt's parent chain
   // What the texts in the user's language were made from, to make them again in another.
   struct ShownReadout {
@@ -191,6 +205,8 @@ class DashboardWindow final : public QWidget,
   QCheckBox* bouyomichanCheck_ = nullptr;
   QGroupBox* bouyomichanPortGroup_ = nullptr;
   QLineEdit* bouyomichanPortEdit_ = nullptr;
+  QWidget* moreSettings_ = nullptr;
+  QCheckBox* systemVoiceCheck_ = nullptr;
   QGroupBox* languageGroup_ = nullptr;
   QComboBox* languageChoice_ = nullptr;
   QGroupBox* unitsGroup_ = nullptr;
@@ -199,6 +215,7 @@ class DashboardWindow final : public QWidget,
   QLabel* volumePercentLabel_ = nullptr;
   QSlider* volumeSlider_ = nullptr;
   QPushButton* soundTestButton_ = nullptr;
+  QPushButton* voiceTestButton_ = nullptr;
   QCheckBox* overSpeedAlarmCheck_ = nullptr;
   QFrame* aboutPanel_ = nullptr;
   QLabel* versionCaption_ = nullptr;

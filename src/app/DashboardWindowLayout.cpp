@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextLayout>
 #include <QToolButton>
 
 #include "AboutLink.h"
@@ -63,6 +66,27 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, int width) {
   return Place(new QLineEdit(parent), name, 11, 16, width, 21);
 }
 
+// A check box draws its caption on one line; the design's reader switch wraps its caption
+// within the width beside the indicator. Breaks go where the language allows one; nothing is
+// dropped, so the caption without its line breaks is the text.
+QString WrappedCaption(const QCheckBox* box, const QString& text) {
+  QStyleOptionButton option;
+  option.initFrom(box);
+  const QStyle* style = box->style();
+  const int beside = box->width() - style->pixelMetric(QStyle::PM_IndicatorWidth, &option, box) -
+                     style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, box) -
+                     2 * style->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, box);
+  QTextLayout layout(text, box->font());
+  layout.beginLayout();
+  QStringList lines;
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(beside);
+    lines << text.mid(line.textStart(), line.textLength());
+  }
+  layout.endLayout();
+  return lines.join(u'\n');
+}
+
 }  // namespace
 
 void DashboardWindow::BuildControls() {
@@ -100,10 +124,13 @@ void DashboardWindow::RetranslateUi() {
   settingsPanel_->setTitle(tr("Settings"));
   addressGroup_->setTitle(tr("Telemetry server address"));
   portGroup_->setTitle(tr("Telemetry server port"));
-  bouyomichanCheck_->setText(tr("Also use Bouyomi-chan (on this PC only)"));
+  bouyomichanCheck_->setText(
+      WrappedCaption(bouyomichanCheck_, tr("Also use Bouyomi-chan (on this PC only)")));
   bouyomichanPortGroup_->setTitle(tr("Bouyomi-chan port"));
   volumeCaption_->setText(tr("Sound volume"));
   soundTestButton_->setText(tr("Play test"));
+  voiceTestButton_->setText(tr("Voice test"));
+  systemVoiceCheck_->setText(tr("Speak with the system's voice"));
   overSpeedAlarmCheck_->setText(tr("Sound the over-speed alarm"));
   overSpeedAlarmCheck_->setToolTip(tr("This sound's volume is fixed"));
   versionCaption_->setText(tr("Version"));
@@ -163,13 +190,10 @@ void DashboardWindow::BuildConfig() {
   portGroup_ = MakeGroupBox(settingsPanel_, "GroupBox6", 14, 71, 156, 49);
   portEdit_ = MakeEdit(portGroup_, "TMSPort", 134);
 
-  // Carried from the settings file back into it only; never shown.
+  // Bouyomi-chan, reached on this PC at the port below, reads each new limit aloud.
   bouyomichanCheck_ = Place(new QCheckBox(settingsPanel_), "Bouyomichan", 14, 126, 187, 41);
-  bouyomichanCheck_->hide();
   bouyomichanPortGroup_ = MakeGroupBox(settingsPanel_, "GroupBox7", 14, 173, 156, 49);
-  bouyomichanPortGroup_->hide();
   bouyomichanPortEdit_ = MakeEdit(bouyomichanPortGroup_, "BYCPort", 134);
-  BuildLanguageAndUnits(settingsPanel_);
 
   volumeCaption_ = MakeLabel(settingsPanel_, "Label1", 14, 228, 91, 13, {});
   volumePercentLabel_ =
@@ -184,13 +208,19 @@ void DashboardWindow::BuildConfig() {
   volumeSlider_->setValue(50);
 
   soundTestButton_ = Place(new QPushButton(settingsPanel_), "Button2", 350, 250, 113, 25);
+  voiceTestButton_ = Place(new QPushButton(settingsPanel_), "VoiceTest", 350, 281, 113, 25);
   overSpeedAlarmCheck_ = Place(new QCheckBox(settingsPanel_), "SpeedOver", 14, 292, 227, 17);
   BuildAboutBox(settingsPanel_);
+  BuildSpeechLanguageAndUnits();
 }
 
-void DashboardWindow::BuildLanguageAndUnits(QWidget* config) {
-  // Where the original program kept its hidden reader controls, beside the About box.
-  languageGroup_ = MakeGroupBox(config, "LanguageGroup", 14, 126, 205, 49);
+void DashboardWindow::BuildSpeechLanguageAndUnits() {
+  // Below the design's settings panel, which has no room left, and shown with it.
+  moreSettings_ = Place(new QWidget(this), "MoreSettings", 8, 477, 474, 72);
+  moreSettings_->hide();
+  systemVoiceCheck_ = Place(new QCheckBox(moreSettings_), "SystemVoice", 14, 0, 449, 17);
+  QWidget* const config = moreSettings_;
+  languageGroup_ = MakeGroupBox(config, "LanguageGroup", 14, 23, 205, 49);
   languageChoice_ = Place(new QComboBox(languageGroup_), "LanguageChoice", 11, 16, 183, 21);
   languageChoice_->addItem({}, QString());  // automatic; its name follows the language
   for (const Language& language : ProgramLanguages()) {
@@ -199,7 +229,7 @@ void DashboardWindow::BuildLanguageAndUnits(QWidget* config) {
                           static_cast<qsizetype>(language.nativeName.size())),
         QString::fromLatin1(language.code.data(), static_cast<qsizetype>(language.code.size())));
   }
-  unitsGroup_ = MakeGroupBox(config, "UnitsGroup", 14, 173, 205, 49);
+  unitsGroup_ = MakeGroupBox(config, "UnitsGroup", 223, 23, 205, 49);
   unitsChoice_ = Place(new QComboBox(unitsGroup_), "UnitsChoice", 11, 16, 183, 21);
   unitsChoice_->addItem({});  // metric
   unitsChoice_->addItem({});  // imperial
@@ -259,12 +289,12 @@ void DashboardWindow::BuildStatusBar() {
 void DashboardWindow::SetTabOrder() {
   // The design's order: on the window Start/Stop, the settings panel, the speed group, the
   // cruise group; within the panel the address, the port, the reader switch and its port,
-  // the volume, the About box, the sound test, the alarm switch. Only the focusable controls
-  // inside them take part.
-  const std::array<QWidget*, 11> chain = {startStopButton_,  addressEdit_,         portEdit_,
-                                          bouyomichanCheck_, bouyomichanPortEdit_, languageChoice_,
-                                          unitsChoice_,      volumeSlider_,        makerLink_,
-                                          soundTestButton_,  overSpeedAlarmCheck_};
+  // the volume, the About box, the sound test, the alarm switch; then the voice test and
+  // the controls below the panel. Only the focusable controls inside them take part.
+  const std::array<QWidget*, 13> chain = {
+      startStopButton_,  addressEdit_,    portEdit_,        bouyomichanCheck_, bouyomichanPortEdit_,
+      volumeSlider_,     makerLink_,      soundTestButton_, voiceTestButton_,  overSpeedAlarmCheck_,
+      systemVoiceCheck_, languageChoice_, unitsChoice_};
   for (std::size_t i = 1; i < chain.size(); ++i) {
     setTabOrder(chain[i - 1], chain[i]);
   }

@@ -5,9 +5,12 @@
 namespace dashwatch::app {
 
 QString FetchFailureTip(const std::string& failure, const std::string& url) {
-  QString line =
-      ProgramTexts::FetchFailure(failure) + QStringLiteral(": ") + QString::fromStdString(url);
   // The address is the user's text: a line break in it must not make a second line.
+  return OneLineTip(ProgramTexts::FetchFailure(failure) + QStringLiteral(": ") +
+                    QString::fromStdString(url));
+}
+
+QString OneLineTip(QString line) {
   for (QChar& character : line) {
     if (character.category() == QChar::Other_Control) character = u' ';
   }

@@ -11,4 +11,8 @@ namespace dashwatch::app {
 // line whatever the address holds, and shown as the plain text it is.
 QString FetchFailureTip(const std::string& failure, const std::string& url);
 
+// A tooltip that shows the text on one line, as plain text: line breaks and other control
+// characters become blanks, and nothing in it is taken for markup.
+QString OneLineTip(QString line);
+
 }  // namespace dashwatch::app

@@ -40,6 +40,7 @@ SettingsValues ReadSettingsValues(const IniContent& content) {
   values.SEBufferSize = ReadInteger(content, kOption, "SEBufferSize", defaults.SEBufferSize);
   values.Language = ReadText(content, kOption, "Language", defaults.Language);
   values.ImperialUnits = ReadText(content, kOption, "Units", std::string(kMetric)) == kImperial;
+  values.SystemVoice = ReadBoolean(content, kOption, "SystemVoice", defaults.SystemVoice);
   return values;
 }
 
@@ -57,6 +58,7 @@ void SetSettingsEntries(IniContent& content, const SettingsValues& values) {
   SetUnlessDefault(content, "Language", values.Language, values.Language.empty());
   SetUnlessDefault(content, "Units", values.ImperialUnits ? kImperial : kMetric,
                    !values.ImperialUnits);
+  SetUnlessDefault(content, "SystemVoice", values.SystemVoice ? "1" : "0", !values.SystemVoice);
 }
 
 }  // namespace dashwatch::settings

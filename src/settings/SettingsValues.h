@@ -9,7 +9,8 @@ namespace dashwatch::settings {
 inline constexpr const char* kDefaultServerAddress = "http://localhost";
 
 // The values the settings file keeps, with their defaults: the ten of the original program,
-// then the language and the units, which the file holds only when they are not the default.
+// then the language, the units and the system's voice, which the file holds only when they
+// are not the default.
 struct SettingsValues {
   std::int32_t Left = 0;
   std::int32_t Top = 0;
@@ -25,6 +26,9 @@ struct SettingsValues {
   std::string Language;
   // Miles per hour, miles and US gallons ("Units=imperial"); otherwise km/h, km and litres.
   bool ImperialUnits = false;
+  // Say each new speed limit with the system's voice ("SystemVoice=1"); Bouyomi-chan, when
+  // also on, is the one that speaks.
+  bool SystemVoice = false;
 
   bool operator==(const SettingsValues&) const = default;
 };

@@ -55,15 +55,15 @@ void CuePlayer::ReleaseCueBuffer() {
   cueBuffer_.reset();
 }
 
-void CuePlayer::PlayCue(int kind, int volume) {
+std::chrono::milliseconds CuePlayer::PlayCue(int kind, int volume) {
   if ((kind != 1 && kind != 2) || !cueBuffer_) {
-    return;
+    return {};
   }
   const auto size = static_cast<std::size_t>(cueBufferSize_);
   std::memset(cueBuffer_.get(), 0, size);
   bool cut = false;
   if (!LoadCueFile(kind, cut)) {
-    return;
+    return {};
   }
   if (cut) {
     // Only the buffer's worth of the file was read: ask for a larger buffer, and play
@@ -77,7 +77,7 @@ void CuePlayer::PlayCue(int kind, int volume) {
     // player never reads past the buffer either way.
     messages_.ShowError(std::string(kSizeMessage));
   }
-  player_.Play(cueBuffer_.get(), size);
+  return player_.Play(cueBuffer_.get(), size);
 }
 
 bool CuePlayer::LoadCueFile(int kind, bool& cut) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -32,8 +33,9 @@ class CuePlayer {
   void ReleaseCueBuffer();
 
   // Loads the cue's file, scales it unless volume is 100, and hands it to the player.
-  // Kinds other than 1 and 2 do nothing.
-  void PlayCue(int kind, int volume);
+  // Kinds other than 1 and 2 do nothing. Returns how long the cue now sounding lasts, zero
+  // when none sounds, so that words can follow it.
+  std::chrono::milliseconds PlayCue(int kind, int volume);
 
   // Scales the 16-bit samples of the image in CueBuffer in place (volume 0 to 99).
   void ScaleVolume(std::uint8_t* image, int volume);

@@ -10,12 +10,30 @@
 
 namespace dashwatch::sound {
 
-void MemoryWavPlayer::Play(const std::uint8_t* image, std::size_t size) {
+namespace {
+
+// The chunk holds the sound decoded into the device's format.
+std::chrono::milliseconds PlayingTime(const Mix_Chunk& chunk) {
+  int frequency = 0;
+  Uint16 format = 0;
+  int channels = 0;
+  if (Mix_QuerySpec(&frequency, &format, &channels) == 0 || frequency <= 0 || channels <= 0) {
+    return {};
+  }
+  const auto bytesPerSecond = static_cast<std::uint64_t>(frequency) *
+                              static_cast<std::uint64_t>(channels) *
+                              (SDL_AUDIO_BITSIZE(format) / 8);
+  return std::chrono::milliseconds(chunk.alen * std::uint64_t{1000} / bytesPerSecond);
+}
+
+}  // namespace
+
+std::chrono::milliseconds MemoryWavPlayer::Play(const std::uint8_t* image, std::size_t size) {
   Stop();
   // Only WAV images: for anything else SDL_mixer would try its music decoders on the
   // whole buffer, and the platform player this stands in for plays WAV only.
   if (!output_.IsOpen() || !IsRiffWave(image, size)) {
-    return;
+    return {};
   }
   // The mixer reads the image with no chunk claiming more than the image holds: a cut cue
   // still plays what there is of it, and a broken header reserves no memory it names.
@@ -26,12 +44,13 @@ void MemoryWavPlayer::Play(const std::uint8_t* image, std::size_t size) {
   SDL_RWops* source =
       SDL_RWFromConstMem(image, static_cast<int>(std::min<std::size_t>(size, INT_MAX)));
   if (source == nullptr) {
-    return;
+    return {};
   }
   chunk_.reset(Mix_LoadWAV_RW(source, 1));
-  if (chunk_) {
-    Mix_PlayChannel(AudioOutput::kCueChannel, chunk_.get(), 0);
+  if (!chunk_ || Mix_PlayChannel(AudioOutput::kCueChannel, chunk_.get(), 0) < 0) {
+    return {};
   }
+  return PlayingTime(*chunk_);
 }
 
 void MemoryWavPlayer::Stop() {

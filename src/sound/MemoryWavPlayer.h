@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 
@@ -19,8 +20,9 @@ class MemoryWavPlayer {
   MemoryWavPlayer& operator=(const MemoryWavPlayer&) = delete;
 
   // Reads at most `size` bytes from `image`. An image that is not a RIFF WAVE or that
-  // the mixer cannot decode plays nothing, silently.
-  void Play(const std::uint8_t* image, std::size_t size);
+  // the mixer cannot decode plays nothing, silently. Returns how long the sound now playing
+  // lasts: zero when nothing plays.
+  std::chrono::milliseconds Play(const std::uint8_t* image, std::size_t size);
   void Stop();
 
  private:

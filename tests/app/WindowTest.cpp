@@ -149,7 +149,10 @@ class WindowTest : public ::testing::Test {
 
 QString Caption(const QWidget* control) {
   if (const auto* label = qobject_cast<const QLabel*>(control)) return label->text();
-  if (const auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
+  // The reader switch's caption wraps: the text without its line breaks.
+  if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+    return QString(button->text()).remove(u'\n');
+  }
   if (const auto* box = qobject_cast<const QGroupBox*>(control)) return box->title();
   if (const auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text();
   return {};
@@ -360,6 +363,10 @@ TEST_F(WindowTest, CaptionsFitTheirSpecifiedControlsInEveryLanguageUnderBothStyl
       fit.Buttons();
       fit.Labels();
       fit.Choices();
+      // The reader switch's caption wraps within its design height; the rows below the
+      // panel end above the status bar.
+      EXPECT_LE(Find("Bouyomichan")->sizeHint().height(), 41);
+      EXPECT_LE(Find("MoreSettings")->geometry().bottom(), Find("StatusBar1")->y());
       form_.reset();
     }
   }
@@ -384,8 +391,8 @@ TEST_F(WindowTest, WindowStartsStoppedFoldedInFixedAndOnTop) {
   EXPECT_FALSE(Polling());
   EXPECT_EQ(Find<QTimer>("Timer1")->interval(), 200);
   EXPECT_FALSE(Find("Config")->isVisible());
-  EXPECT_FALSE(Find("Bouyomichan")->isVisibleTo(Find("Config")));
-  EXPECT_FALSE(Find("GroupBox7")->isVisibleTo(Find("Config")));
+  EXPECT_TRUE(Find("Bouyomichan")->isVisibleTo(Find("Config")));
+  EXPECT_TRUE(Find("GroupBox7")->isVisibleTo(Find("Config")));
 
   // Five fixed panels docked to the bottom edge of the client area, inside the frame.
   const auto* bar = Find<QStatusBar>("StatusBar1");
@@ -490,8 +497,9 @@ TEST_F(WindowTest, FoldingFollowsTheHeightAloneAndStartFoldsIn) {
   Open();
   auto* speedButton = Find<QToolButton>("SpeedButton1");
   Click("SpeedButton1");
-  EXPECT_EQ(OuterHeight(), 506);
+  EXPECT_EQ(OuterHeight(), DashboardWindow::kFoldedOutHeight);
   EXPECT_TRUE(Find("Config")->isVisible());
+  EXPECT_TRUE(Find("MoreSettings")->isVisible());
   EXPECT_EQ(speedButton->text(), "▼設定");
   EXPECT_EQ(Find("StatusBar1")->geometry().bottom(), form_->height() - 1);
   EXPECT_TRUE(speedButton->isChecked());
@@ -499,6 +507,7 @@ TEST_F(WindowTest, FoldingFollowsTheHeightAloneAndStartFoldsIn) {
   Click("Button1");  // Start folds in; the button keeps its pressed look
   EXPECT_EQ(OuterHeight(), 184);
   EXPECT_FALSE(Find("Config")->isVisible());
+  EXPECT_FALSE(Find("MoreSettings")->isVisible());
   EXPECT_EQ(speedButton->text(), "▲設定");
   EXPECT_TRUE(speedButton->isChecked());
   Click("SpeedButton1");  // disabled while polling
@@ -507,7 +516,7 @@ TEST_F(WindowTest, FoldingFollowsTheHeightAloneAndStartFoldsIn) {
   Click("Button1");
   Click("SpeedButton1");  // released now, yet the height says fold out
   EXPECT_FALSE(speedButton->isChecked());
-  EXPECT_EQ(OuterHeight(), 506);
+  EXPECT_EQ(OuterHeight(), DashboardWindow::kFoldedOutHeight);
   EXPECT_EQ(speedButton->text(), "▼設定");
   Click("SpeedButton1");
   EXPECT_EQ(OuterHeight(), 184);

@@ -233,6 +233,23 @@ TEST(SettingsFile, LanguageAndUnitsAreWrittenLastInOptionOnlyWhenNotDefault) {
             std::string(kDefaultFile).insert(kDefaultFile.size() - 2, "Units=imperial\r\n"));
 }
 
+TEST(SettingsFile, SystemVoiceIsWrittenAfterLanguageAndUnitsOnlyWhenOn) {
+  const testing::ExecutableDirectory dir;
+  SettingsValues chosen;
+  chosen.SystemVoice = true;
+  chosen.ImperialUnits = true;
+  SaveSettingsFile(dir.SettingsFile(), chosen);
+  EXPECT_EQ(ReadBytes(dir.SettingsFile()),
+            std::string(kDefaultFile)
+                .insert(kDefaultFile.size() - 2, "Units=imperial\r\nSystemVoice=1\r\n"));
+  EXPECT_EQ(LoadSettingsFile(dir.SettingsFile()), chosen);
+
+  // Switched off again: the file is the original program's, byte for byte.
+  SaveSettingsFile(dir.SettingsFile(), SettingsValues{});
+  EXPECT_EQ(ReadBytes(dir.SettingsFile()), kDefaultFile);
+  EXPECT_EQ(LoadSettingsFile(dir.SettingsFile()), SettingsValues{});
+}
+
 TEST(SettingsFile, UnitsOtherThanImperialReadAsMetric) {
   const std::vector<std::pair<std::string, bool>> cases = {
       {"Units=imperial", true},  {"units = imperial", true}, {"Units=metric", false},

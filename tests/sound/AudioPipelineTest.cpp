@@ -171,10 +171,12 @@ TEST_F(AudioPipelineTest, SecondCueCutsOffTheFirst) {
   const Samples second = Ramp(kRate / 4, -1);
   dir_.Write("data/se1.wav", WavOf(first));
   dir_.Write("data/se2.wav", WavOf(second));
-  cues_->PlayCue(1, 100);
+  // Each start tells how long the cue now sounding lasts, so that words can wait for it.
+  EXPECT_NEAR(cues_->PlayCue(1, 100).count(), 1000, 2);
   Wait(300);
-  cues_->PlayCue(2, 100);
+  EXPECT_NEAR(cues_->PlayCue(2, 100).count(), 250, 2);
   Wait(600);
+  EXPECT_EQ(cues_->PlayCue(3, 100).count(), 0);  // no such cue: none starts
   const Samples out = Finish();
 
   const std::size_t start = FirstNonZero(out);

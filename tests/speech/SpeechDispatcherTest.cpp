@@ -1,22 +1,16 @@
 // The system's voice on Linux: the real libspeechd against a small stand-in for
 // speech-dispatcher on a Unix socket, named by SPEECHD_ADDRESS as a user would.
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <future>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "SsipStandIn.h"
 #include "speech/SystemVoice.h"
 
 namespace dashwatch::speech {
@@ -24,96 +18,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Answers SSIP as far as a client that names itself, sets its language and speaks needs:
-// every command is acknowledged, SPEAK takes the text up to the lone dot.
-class SsipStandIn {
- public:
-  explicit SsipStandIn(std::filesystem::path socketPath) : path_(std::move(socketPath)) {
-    listening_ = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    path_.string().copy(address.sun_path, sizeof(address.sun_path) - 1);
-    bind(listening_, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    listen(listening_, 4);
-    thread_ = std::thread([this] { Serve(); });
-  }
-  ~SsipStandIn() {
-    shutdown(listening_, SHUT_RDWR);
-    close(listening_);
-    thread_.join();
-    std::filesystem::remove(path_);
-  }
-
-  // The commands received so far, and each spoken text.
-  std::vector<std::string> Commands() {
-    const std::lock_guard lock(mutex_);
-    return commands_;
-  }
-  std::future<std::string> NextText() { return text_.get_future(); }
-
- private:
-  void Serve() {
-    const int client = accept(listening_, nullptr, nullptr);
-    if (client < 0) return;
-    std::string buffer;
-    bool inText = false;
-    std::string text;
-    char chunk[512];
-    for (;;) {
-      const ssize_t n = read(client, chunk, sizeof(chunk));
-      if (n <= 0) break;
-      buffer.append(chunk, static_cast<std::size_t>(n));
-      for (std::size_t end; (end = buffer.find("\r\n")) != std::string::npos;) {
-        const std::string line = buffer.substr(0, end);
-        buffer.erase(0, end + 2);
-        if (inText) {
-          if (line == ".") {
-            inText = false;
-            Answer(client, "225-1\r\n225 OK MESSAGE QUEUED\r\n");
-            text_.set_value(text);
-          } else {
-            text += (text.empty() ? "" : "\n") + line;
-          }
-          continue;
-        }
-        {
-          const std::lock_guard lock(mutex_);
-          commands_.push_back(line);
-        }
-        // SSIP's commands are not case-sensitive; libspeechd sends some in small letters.
-        std::string command = line;
-        for (char& c : command) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        if (command == "SPEAK") {
-          inText = true;
-          Answer(client, "230 OK RECEIVING DATA\r\n");
-        } else if (command.rfind("HISTORY GET CLIENT_ID", 0) == 0) {
-          Answer(client, "249-1\r\n249 OK CLIENT ID SENT\r\n");
-        } else if (command == "QUIT") {
-          Answer(client, "231 HAPPY HACKING\r\n");
-          break;
-        } else {
-          Answer(client, "200 OK\r\n");
-        }
-      }
-    }
-    close(client);
-  }
-
-  static void Answer(int client, const std::string& reply) {
-    [[maybe_unused]] const ssize_t written = send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
-  }
-
-  std::filesystem::path path_;
-  int listening_ = -1;
-  std::thread thread_;
-  std::mutex mutex_;
-  std::vector<std::string> commands_;
-  std::promise<std::string> text_;
-};
+using testsupport::SsipStandIn;
 
 std::filesystem::path SocketPath(const char* name) {
-  return std::filesystem::temp_directory_path() /
-         (std::string(name) + "-" + std::to_string(getpid()) + ".sock");
+  return testsupport::SsipSocketPath(name);
 }
 
 TEST(SpeechDispatcher, TextAndLanguageArriveThroughTheRealClientLibrary) {
