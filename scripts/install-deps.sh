@@ -21,7 +21,7 @@ fi
 if [ "${1:-}" = --windows ]; then
   packages+=(
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools dpkg-dev
-    qt6-base-dev-tools wine wine64 fonts-wine nsis zip unzip
+    qt6-base-dev-tools wine wine64 fonts-wine nsis zip unzip python3
   )
 fi
 
@@ -37,9 +37,15 @@ if [ "${#missing[@]}" -gt 0 ]; then
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# Tests read decimal numbers under a comma-decimal locale.
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
-  sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen
-  grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' >> /etc/locale.gen
+# Tests read decimal numbers under a comma-decimal locale; the Windows tests start the
+# program as an English and a Japanese user (Wine takes the user's language from the locale).
+for wanted in de_DE en_US ja_JP; do
+  if ! locale -a 2>/dev/null | grep -qi "^$wanted\.utf-\?8$"; then
+    sed -i "s/^# *$wanted.UTF-8 UTF-8/$wanted.UTF-8 UTF-8/" /etc/locale.gen
+    grep -q "^$wanted.UTF-8 UTF-8" /etc/locale.gen || echo "$wanted.UTF-8 UTF-8" >> /etc/locale.gen
+    generate=1
+  fi
+done
+if [ "${generate:-0}" = 1 ]; then
   locale-gen >/dev/null
 fi

@@ -4,8 +4,10 @@
 #  2. the portable zip: Dashwatch.exe unzipped into a fresh folder polls the Linux simulator
 #     after a click on 開始 (Start) and, closed the way a window manager closes it, writes
 #     Dashwatch.ini beside itself, byte for byte the file the program's defaults give;
-#  3. the end of the Windows session (log-off, shutdown) saves the settings;
-#  4. the installer: a silent install into Program Files with its Start-menu entry and
+#  3. the window speaks the user's language (an English and a Japanese user), and the voice
+#     test reaches a Bouyomi-chan listening on the Linux side of the loopback;
+#  4. the end of the Windows session (log-off, shutdown) saves the settings;
+#  5. the installer: a silent install into Program Files with its Start-menu entry and
 #     uninstaller; the Start-menu entry starts the program; the installed program keeps its
 #     settings in %APPDATA%\Dashwatch whether its folder can be written (a run as
 #     administrator) or not (a user's run); a second start brings the running window forward
@@ -124,6 +126,67 @@ run_dashboard portable "$portable"
 cmp "$expected" "$portable/Dashwatch.ini" ||
   fail "portable: Dashwatch.ini differs: $(od -c "$portable/Dashwatch.ini" | head -20)"
 echo "portable: Dashwatch.ini beside Dashwatch.exe, as the defaults give"
+
+stage "an English and a Japanese Windows user"
+# Wine gives the program the user's language from the locale; the window follows it.
+for lang in en_US.UTF-8 ja_JP.UTF-8; do
+  (cd "$portable" && LANG=$lang LC_ALL=$lang SDL_AUDIODRIVER=dummy exec wine ./Dashwatch.exe) \
+    >"$work/lang-$lang.log" 2>&1 &
+  lang_pid=$!
+  pids+=($lang_pid)
+  window=$("$xtool" wait-window Dashwatch 60000) || fail "$lang: no window titled Dashwatch"
+  sleep 2
+  import -window "$window" "out/windows-$lang.png"
+  convert "out/windows-$lang.png" -crop 75x22+8+108 +repage "$work/start-$lang.png"
+  "$xtool" close "$window"
+  status=0
+  wait "$lang_pid" || status=$?
+  [ "$status" = 0 ] || fail "$lang: exit code $status ($(cat "$work/lang-$lang.log"))"
+done
+# "Start" and "開始" on the first button.
+differing=$(compare -metric AE "$work/start-en_US.UTF-8.png" "$work/start-ja_JP.UTF-8.png" null: 2>&1 || true)
+[ "${differing%% *}" != 0 ] || fail "languages: the English and the Japanese Start button look the same"
+echo "languages: English and Japanese windows differ (out/windows-en_US.UTF-8.png, out/windows-ja_JP.UTF-8.png)"
+
+stage "Bouyomi-chan reached from the Windows program"
+# A listener on the Linux side of the loopback plays Bouyomi-chan; the voice test speaks.
+port=$((20000 + RANDOM % 20000))
+python3 - "$port" "$work/bouyomi.bin" <<'PY' &
+import socket, sys
+server = socket.socket()
+server.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+server.bind(("127.0.0.1", int(sys.argv[1])))
+server.listen(1)
+server.settimeout(120)
+client, _ = server.accept()
+data = b""
+while chunk := client.recv(4096):
+    data += chunk
+open(sys.argv[2], "wb").write(data)
+PY
+listener=$!
+pids+=($listener)
+sed "s/^Bouyomichan=0/Bouyomichan=1/; s/^BouyomichanPort=50001/BouyomichanPort=$port/" \
+  "$expected" >"$portable/Dashwatch.ini"
+(cd "$portable" && LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 SDL_AUDIODRIVER=dummy exec wine ./Dashwatch.exe) \
+  >"$work/bouyomi.log" 2>&1 &
+bouyomi_pid=$!
+pids+=($bouyomi_pid)
+window=$("$xtool" wait-window Dashwatch 60000) || fail "bouyomi-chan: no window titled Dashwatch"
+sleep 2
+xdotool mousemove --window "$window" 449 119 click 1  # the settings panel
+sleep 2
+xdotool mousemove --window "$window" 414 437 click 1  # the voice test
+wait "$listener" || fail "bouyomi-chan: nothing arrived"
+said=$(tail -c +16 "$work/bouyomi.bin")
+[ "$(head -c 2 "$work/bouyomi.bin" | od -An -tx1 | tr -d ' ')" = 0100 ] ||
+  fail "bouyomi-chan: not a speak command: $(od -An -tx1 "$work/bouyomi.bin" | head -2)"
+[ "$said" = "Speed limit 80" ] || fail "bouyomi-chan: heard \"$said\""
+"$xtool" close "$window"
+status=0
+wait "$bouyomi_pid" || status=$?
+[ "$status" = 0 ] || fail "bouyomi-chan: exit code $status ($(cat "$work/bouyomi.log"))"
+echo "bouyomi-chan: the Windows program said \"$said\" on 127.0.0.1:$port"
 
 stage "the end of the Windows session"
 # A position from a monitor that is gone: the window opens at the top-left corner, and only
