@@ -107,6 +107,9 @@ endif()
 # The uninstaller also removes what the program may have left in its folder (a settings
 # file from a run before the marker, or a save cut short), so the folder goes whole; the
 # user's own settings in %APPDATA% stay.
+# Written into CPack's configuration as they stand (the quotes below would be mangled
+# otherwise).
+set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "
   SetOutPath \"$INSTDIR\"
   File \"${PROJECT_SOURCE_DIR}/packaging/Dashwatch.installed\"")

@@ -368,7 +368,7 @@ TEST(SettingsFileFolders, WriteInPlaceWhereTheFileCannotBeReplacedAndLeaveNothin
       {"refuses new files", FolderRefusal::NewFiles, true, nullptr, kHandEditedWrittenBack,
        kChangedIntoHandEdited},
       {"refuses new files, no file", FolderRefusal::NewFiles, false,
-       "フォルダーにファイルを作れません", "", ""},
+       "no file can be created in its folder", "", ""},
       {"refuses renames", FolderRefusal::Renames, true, nullptr, kHandEditedWrittenBack,
        kChangedIntoHandEdited},
       {"refuses removals", FolderRefusal::Removals, true, nullptr, kHandEditedWrittenBack,
