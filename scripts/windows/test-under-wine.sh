@@ -40,9 +40,12 @@ wine wineboot --init >/dev/null 2>&1
 wineserver -w
 # Wine has none of Windows' faces; these stand in for them (Qt's rendering follows Wine's
 # replacements, not its FontSubstitutes).
-for face in "Yu Gothic UI" "Meiryo UI" "MS UI Gothic" "MS Gothic" "Yu Gothic" "Meiryo"; do
-  wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /t REG_SZ /d IPAGothic /f >/dev/null 2>&1
+# The UI faces have proportional kana, as IPAPGothic has; MS Gothic is fixed-pitch, as
+# IPAGothic is (GDI rounds its 11-pixel full-width advances up to 12, wider than any of them).
+for face in "Yu Gothic UI" "Meiryo UI" "MS UI Gothic" "Yu Gothic" "Meiryo"; do
+  wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /t REG_SZ /d IPAPGothic /f >/dev/null 2>&1
 done
+wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "MS Gothic" /t REG_SZ /d IPAGothic /f >/dev/null 2>&1
 for face in "Segoe UI" "Tahoma"; do
   wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /t REG_SZ /d "DejaVu Sans" /f >/dev/null 2>&1
 done

@@ -20,6 +20,7 @@ namespace {
 // yet (it is still building its window).
 constexpr int kReachMs = 3000;
 constexpr int kRetryGapMs = 50;
+constexpr char kShown[] = "1";
 
 }  // namespace
 
@@ -53,8 +54,8 @@ SingleInstance::SingleInstance(const std::filesystem::path& settingsFile)
   lock_.setStaleLockTime(0);
 }
 
-bool SingleInstance::Claim() {
-  return lock_.tryLock(0);
+bool SingleInstance::Claim(int waitMs) {
+  return lock_.tryLock(waitMs);
 }
 
 void SingleInstance::ListenForLaterStarts(std::function<void()> activate) {
@@ -66,12 +67,19 @@ void SingleInstance::ListenForLaterStarts(std::function<void()> activate) {
   QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this] {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
       QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-      socket->disconnectFromServer();
       if (activate_) activate_();
+      // The answer tells the later start that a window came forward.
+      socket->write(kShown, 1);
+      socket->disconnectFromServer();
     }
   });
-  // Where listening fails the program runs all the same; a later start then only ends.
+  // Where listening fails the program runs all the same; a later start then waits for it
+  // to end.
   server_->listen(serverName_);
+}
+
+void SingleInstance::StopListening() {
+  if (server_) server_->close();
 }
 
 bool SingleInstance::ActivateRunningProgram() {
@@ -85,9 +93,9 @@ bool SingleInstance::ActivateRunningProgram() {
     QLocalSocket socket;
     socket.connectToServer(serverName_);
     if (socket.waitForConnected(kRetryGapMs)) {
-      // Reaching the server is the request; the running program closes the connection.
-      socket.waitForDisconnected(kReachMs);
-      return true;
+      // Reaching the server is the request; a window that came forward answers. A program
+      // that is ending may still take the connection without ever answering.
+      return socket.waitForReadyRead(kReachMs) && socket.read(1) == QByteArray(kShown, 1);
     }
     if (deadline.hasExpired()) return false;
     QThread::msleep(kRetryGapMs);

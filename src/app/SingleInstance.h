@@ -26,13 +26,19 @@ class SingleInstance {
 
   // Takes the lock; false when another running program holds it. A lock left behind by a
   // program that was killed is taken over: its process no longer runs.
-  bool Claim();
+  // With waitMs, waits that long for a running program to let go (one that is ending).
+  bool Claim(int waitMs = 0);
 
   // After Claim(): calls activate whenever a later start asks for the window.
   void ListenForLaterStarts(std::function<void()> activate);
 
+  // Once the window has closed: later starts no longer reach this program, and wait for it
+  // to end instead.
+  void StopListening();
+
   // When Claim() failed: asks the running program to bring its window to the front. Gives
-  // whether it was reached; a program that is still starting is tried for a moment.
+  // whether its window came forward; a program that is still starting is tried for a
+  // moment, one that is ending does not answer.
   bool ActivateRunningProgram();
 
   QString LockFilePath() const { return lockPath_; }

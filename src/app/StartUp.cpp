@@ -22,6 +22,13 @@
 
 namespace dashwatch::app {
 
+namespace {
+
+// How long a later start waits for a program that is ending to save and let go.
+constexpr int kWaitForEndingMs = 10000;
+
+}  // namespace
+
 void PrepareApplicationAttributes() {
   // The design's sizes are pixels at 96 dpi: fonts are set in pixels.
   QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
@@ -54,8 +61,10 @@ int RunApplication(int& argc, char** argv) {
   // before it reads the settings or opens the sound device.
   SingleInstance instance(settings::SettingsFilePath(settingsDirectory));
   if (!instance.Claim()) {
-    instance.ActivateRunningProgram();
-    return 0;
+    if (instance.ActivateRunningProgram()) return 0;
+    // The program holding the lock is ending (its window has closed): start once it has
+    // saved and let go. One that never lets go keeps the file; this start ends.
+    if (!instance.Claim(kWaitForEndingMs)) return 0;
   }
 
   std::unique_ptr<DashboardWindow> form;
@@ -77,6 +86,7 @@ int RunApplication(int& argc, char** argv) {
   instance.ListenForLaterStarts([&window] { BringToFront(window); });
   form->show();
   QApplication::exec();
+  instance.StopListening();
   RunGuarded([&form] { form->ShutDown(); });
   return 0;
 }

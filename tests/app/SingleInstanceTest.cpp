@@ -52,6 +52,31 @@ TEST(SingleInstance, LaterStartForTheSameFileRestoresTheRunningWindowAndOtherFil
   EXPECT_TRUE(window.isVisible());
 }
 
+// A start while the running program is ending (its window closed, its settings being saved)
+// does not hand over to it: it waits for the lock and runs itself.
+TEST(SingleInstance, LaterStartWhileTheRunningProgramEndsWaitsAndTakesOver) {
+  const QTemporaryDir folder;
+  auto ending = std::make_unique<SingleInstance>(SettingsFileIn(folder));
+  ASSERT_TRUE(ending->Claim());
+  ending->ListenForLaterStarts([] {});
+  ending->StopListening();
+
+  SingleInstance later(SettingsFileIn(folder));
+  ASSERT_FALSE(later.Claim());
+  std::atomic<bool> reached = true;
+  std::atomic<bool> claimed = false;
+  const std::unique_ptr<QThread> start(QThread::create([&] {
+    reached = later.ActivateRunningProgram();
+    claimed = later.Claim(10000);
+  }));
+  start->start();
+  QTest::qWait(500);
+  ending.reset();  // the program has saved and ends
+  EXPECT_TRUE(QTest::qWaitFor([&] { return start->isFinished(); }, 20000));
+  EXPECT_FALSE(reached);
+  EXPECT_TRUE(claimed);
+}
+
 TEST(SingleInstance, KeyFollowsTheFilesAbsolutePath) {
   EXPECT_EQ(SingleInstanceKey("/a/b/../b/Dashwatch.ini"), SingleInstanceKey("/a/b/Dashwatch.ini"));
   EXPECT_NE(SingleInstanceKey("/a/b/Dashwatch.ini"), SingleInstanceKey("/a/c/Dashwatch.ini"));
