@@ -84,6 +84,10 @@ int RunApplication(int& argc, char** argv) {
   const ShutDownAtAbruptExit lostDisplay([&window] { window.ShutDown(); });
   KeepAboveOtherPrograms(window);
   instance.ListenForLaterStarts([&window] { BringToFront(window); });
+  // Once the window has closed for good a later start must not bring it back (that would
+  // keep a program that is ending): from then on it waits for this one to end.
+  QObject::connect(qApp, &QGuiApplication::lastWindowClosed, &window,
+                   [&instance] { instance.StopListening(); });
   form->show();
   QApplication::exec();
   instance.StopListening();
