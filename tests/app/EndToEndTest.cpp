@@ -342,7 +342,13 @@ TEST(EndToEnd, LostDisplaySavesTheSessionsValues) {
   ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
   test::ProgramCopy program;
   program.WriteSettings("[Option]\r\nSEVolume=70\r\n");
-  program.Start(QuietEnvironment(display));
+  QProcessEnvironment environment = QuietEnvironment(display);
+  // Qt ends the program with exit() in the middle of its run, holding what it holds: in the
+  // sanitizer build that is no leak to report.
+  const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
+  environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                     sanitizer + (sanitizer.isEmpty() ? "" : ":") + "detect_leaks=0");
+  program.Start(environment);
   const QString window = display.WaitForWindow(QStringLiteral("Dashwatch"), kGenerousMs);
   ASSERT_FALSE(window.isEmpty()) << program.Output().toStdString();
   display.Move(window, 300, 200);
