@@ -397,7 +397,13 @@ void DashboardWindow::FitClientToOuterSize() {
   const QRect frame = frameGeometry();
   const QRect client = geometry();
   const QSize margins(frame.width() - client.width(), frame.height() - client.height());
-  const QSize wanted = outerSize_ - margins;
+  QSize wanted = outerSize_ - margins;
+  if (outerSize_.height() == kFoldedOutHeight) {
+    // The row below the settings panel stays clear of the status bar, however much of the
+    // outer height the frame takes.
+    wanted.setHeight(
+        std::max(wanted.height(), moreSettings_->geometry().bottom() + 1 + kStatusBarHeight));
+  }
   if (size() != wanted || minimumSize() != wanted || maximumSize() != wanted) {
     setFixedSize(wanted);
   }

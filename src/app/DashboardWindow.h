@@ -55,7 +55,7 @@ class DashboardWindow final : public QWidget,
   static constexpr int kOuterWidth = 498;
   static constexpr int kFoldedInHeight = 184;
   // The design's 506, and room below the settings panel for the language, the units and the
-  // system's voice.
+  // system's voice; more where the frame's title bar leaves that row too little room.
   static constexpr int kFoldedOutHeight = 580;
   static constexpr int kStatusBarHeight = 19;
 
