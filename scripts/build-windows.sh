@@ -14,6 +14,9 @@ case "${1:-}" in
   *) echo "usage: $0 [--test]" >&2; exit 2 ;;
 esac
 
+# The packages first, also when the libraries are cached: the tools and the tests' own needs
+# change with the project.
+scripts/install-deps.sh --windows
 scripts/windows/build-deps.sh
 deps=$(scripts/windows/deps-dir.sh)
 

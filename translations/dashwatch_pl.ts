@@ -143,6 +143,14 @@
     </message>
 </context>
 <context>
+    <name>Languages</name>
+    <message>
+        <source>English</source>
+        <extracomment>The name of this translation&apos;s language, in that language: &quot;Deutsch&quot;, &quot;Français&quot;.</extracomment>
+        <translation>Polski</translation>
+    </message>
+</context>
+<context>
     <name>ProgramTexts</name>
     <message>
         <source>Server Connected</source>

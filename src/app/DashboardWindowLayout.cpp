@@ -224,10 +224,9 @@ void DashboardWindow::BuildSpeechLanguageAndUnits() {
   languageChoice_ = Place(new QComboBox(languageGroup_), "LanguageChoice", 11, 16, 183, 21);
   languageChoice_->addItem({}, QString());  // automatic; its name follows the language
   for (const Language& language : ProgramLanguages()) {
-    languageChoice_->addItem(
-        QString::fromUtf8(language.nativeName.data(),
-                          static_cast<qsizetype>(language.nativeName.size())),
-        QString::fromLatin1(language.code.data(), static_cast<qsizetype>(language.code.size())));
+    const QString code =
+        QString::fromLatin1(language.code.data(), static_cast<qsizetype>(language.code.size()));
+    languageChoice_->addItem(LanguageNameInItself(code), code);
   }
   unitsGroup_ = MakeGroupBox(config, "UnitsGroup", 223, 23, 205, 49);
   unitsChoice_ = Place(new QComboBox(unitsGroup_), "UnitsChoice", 11, 16, 183, 21);

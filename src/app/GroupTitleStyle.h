@@ -7,7 +7,7 @@ namespace dashwatch::app {
 // Group box titles as the window's design draws them: from a small indent, exactly as wide
 // as their text. Qt's Windows styles indent a title 8 px from each side of its box and
 // count a blank after its text, which cuts the design's longest titles inside their
-// specified boxes ("クルーズコントロールの設定速度" in 170 px); a style that already
+// specified boxes (the cruise speed's 15-character Japanese title in 170 px); a style that already
 // draws them tighter keeps its own place.
 class GroupTitleStyle final : public QProxyStyle {
  public:

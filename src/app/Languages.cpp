@@ -2,20 +2,28 @@
 
 #include <array>
 
+#include <QTranslator>
+
+#include "Translations.h"
+
 namespace dashwatch::app {
 
 namespace {
 
 constexpr std::array<Language, 8> kLanguages = {{
-    {"ja", "日本語"},
-    {"en", "English"},
-    {"de", "Deutsch"},
-    {"fr", "Français"},
-    {"es", "Español"},
-    {"pt_BR", "Português (Brasil)"},
-    {"pl", "Polski"},
-    {"ru", "Русский"},
+    {"ja"},
+    {"en"},
+    {"de"},
+    {"fr"},
+    {"es"},
+    {"pt_BR"},
+    {"pl"},
+    {"ru"},
 }};
+
+// Each catalogue names its own language as the translation of this text.
+//: The name of this translation's language, in that language: "Deutsch", "Français".
+constexpr const char* kLanguageName = QT_TRANSLATE_NOOP("Languages", "English");
 
 QString CodeOf(const Language& language) {
   return QString::fromLatin1(language.code.data(), static_cast<qsizetype>(language.code.size()));
@@ -45,6 +53,15 @@ QString MatchSystemLanguage(QString system) {
 
 std::span<const Language> ProgramLanguages() {
   return kLanguages;
+}
+
+QString LanguageNameInItself(const QString& code) {
+  QTranslator catalogue;
+  if (catalogue.load(ProgramCatalogue(code))) {
+    const QString name = catalogue.translate("Languages", kLanguageName);
+    if (!name.isEmpty()) return name;
+  }
+  return code;
 }
 
 QString KnownLanguageOrAutomatic(const QString& setting) {

@@ -10,12 +10,15 @@ namespace dashwatch::app {
 
 // A language the program has a translation for.
 struct Language {
-  std::string_view code;        // as in the settings file and the .ts file's name: "pt_BR"
-  std::string_view nativeName;  // the language named in itself, UTF-8
+  std::string_view code;  // as in the settings file and the .ts file's name: "pt_BR"
 };
 
 // Every language on offer, in the order of the settings panel's choice.
 std::span<const Language> ProgramLanguages();
+
+// The language's name in itself ("Deutsch"), as its own catalogue gives it; the code where
+// the catalogue has none.
+QString LanguageNameInItself(const QString& code);
 
 // The language to show: the setting when it names one on offer; otherwise (absent, empty or
 // unknown: automatic) the first of the system's UI languages that is on offer, matched by

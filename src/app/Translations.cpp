@@ -14,7 +14,7 @@ void Translations::Use(const QString& language) {
   Remove();
   language_ = language;
   program_ = std::make_unique<QTranslator>();
-  if (program_->load(QStringLiteral(":/i18n/dashwatch_%1.qm").arg(language))) {
+  if (program_->load(ProgramCatalogue(language))) {
     QCoreApplication::installTranslator(program_.get());
   }
   // Qt has no English catalogue to speak of; its source texts are English.
@@ -30,6 +30,10 @@ void Translations::Remove() {
   }
   program_.reset();
   qt_.reset();
+}
+
+QString ProgramCatalogue(const QString& language) {
+  return QStringLiteral(":/i18n/dashwatch_%1.qm").arg(language);
 }
 
 QString QtTranslationsFolder() {

@@ -29,6 +29,9 @@ class Translations {
   std::unique_ptr<QTranslator> qt_;
 };
 
+// The program's own catalogue of the language, embedded in the program.
+QString ProgramCatalogue(const QString& language);
+
 // Where Qt's own translations (qtbase_*.qm) lie: Qt's folder on Linux, "translations" beside
 // the executable on Windows.
 QString QtTranslationsFolder();
