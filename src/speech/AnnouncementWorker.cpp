@@ -28,7 +28,7 @@ AnnouncementWorker::~AnnouncementWorker() {
   }
 }
 
-void AnnouncementWorker::Post(Announcement announcement, Clock::time_point notBefore) {
+void AnnouncementWorker::Say(Announcement announcement, Clock::time_point notBefore) {
   {
     const std::lock_guard lock(state_->mutex);
     state_->pending = Pending{std::move(announcement), notBefore};

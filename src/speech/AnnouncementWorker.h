@@ -10,23 +10,23 @@
 
 namespace dashwatch::speech {
 
-// Delivers announcements one at a time on a thread of its own. Only the newest waiting
+// A voice that delivers announcements one at a time on a thread of its own. Only the newest waiting
 // announcement is kept; it is delivered once its time has come. The delivery step returns
 // why it failed, or an empty text.
 //
 // Destroying the worker never waits for a delivery underway (a speech service that is slow
 // to start, a port that takes long to answer): that thread finishes on its own, and its
 // report is no longer passed on.
-class AnnouncementWorker {
+class AnnouncementWorker : public Voice {
  public:
   using Deliver = std::function<std::string(const Announcement&)>;
 
   AnnouncementWorker(Deliver deliver, DeliveryReport report);
-  ~AnnouncementWorker();
+  ~AnnouncementWorker() override;
   AnnouncementWorker(const AnnouncementWorker&) = delete;
   AnnouncementWorker& operator=(const AnnouncementWorker&) = delete;
 
-  void Post(Announcement announcement, Clock::time_point notBefore);
+  void Say(Announcement announcement, Clock::time_point notBefore) override;
 
  private:
   struct Pending {

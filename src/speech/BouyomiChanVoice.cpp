@@ -22,12 +22,8 @@ std::string Failure(std::uint16_t port, const QString& why) {
 }  // namespace
 
 BouyomiChanVoice::BouyomiChanVoice(std::uint16_t port, DeliveryReport report)
-    : worker_([port](const Announcement& a) { return SendToBouyomiChan(port, a.text); },
-              std::move(report)) {}
-
-void BouyomiChanVoice::Say(Announcement announcement, Clock::time_point notBefore) {
-  worker_.Post(std::move(announcement), notBefore);
-}
+    : AnnouncementWorker([port](const Announcement& a) { return SendToBouyomiChan(port, a.text); },
+                         std::move(report)) {}
 
 std::string SendToBouyomiChan(std::uint16_t port, const std::string& utf8Text) {
   QTcpSocket socket;

@@ -10,13 +10,9 @@ namespace dashwatch::speech {
 // Hands each announcement to Bouyomi-chan on this PC: one TCP connection to 127.0.0.1 at the
 // given port per message, closed after sending. Only the loopback address is ever used, so
 // the text never leaves the PC. The language is Bouyomi-chan's business.
-class BouyomiChanVoice : public Voice {
+class BouyomiChanVoice : public AnnouncementWorker {
  public:
   BouyomiChanVoice(std::uint16_t port, DeliveryReport report);
-  void Say(Announcement announcement, Clock::time_point notBefore) override;
-
- private:
-  AnnouncementWorker worker_;
 };
 
 // Sends one message to 127.0.0.1:port; returns why it failed, or an empty text.

@@ -90,24 +90,14 @@ class SapiSession {
   std::string language_;
 };
 
-class SapiVoice : public Voice {
- public:
-  explicit SapiVoice(DeliveryReport report)
-      : worker_([session = std::make_shared<SapiSession>()](
-                    const Announcement& a) { return session->Say(a); },
-                std::move(report)) {}
-  void Say(Announcement announcement, Clock::time_point notBefore) override {
-    worker_.Post(std::move(announcement), notBefore);
-  }
-
- private:
-  AnnouncementWorker worker_;
-};
-
 }  // namespace
 
 std::unique_ptr<Voice> MakeSystemVoice(DeliveryReport report) {
-  return std::make_unique<SapiVoice>(std::move(report));
+  return std::make_unique<AnnouncementWorker>(
+      [session = std::make_shared<SapiSession>()](const Announcement& a) {
+        return session->Say(a);
+      },
+      std::move(report));
 }
 
 }  // namespace dashwatch::speech

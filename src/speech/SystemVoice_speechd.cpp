@@ -60,24 +60,14 @@ class SpeechDispatcherSession {
   SPDConnection* connection_ = nullptr;
 };
 
-class SpeechDispatcherVoice : public Voice {
- public:
-  explicit SpeechDispatcherVoice(DeliveryReport report)
-      : worker_([session = std::make_shared<SpeechDispatcherSession>()](
-                    const Announcement& a) { return session->Say(a); },
-                std::move(report)) {}
-  void Say(Announcement announcement, Clock::time_point notBefore) override {
-    worker_.Post(std::move(announcement), notBefore);
-  }
-
- private:
-  AnnouncementWorker worker_;
-};
-
 }  // namespace
 
 std::unique_ptr<Voice> MakeSystemVoice(DeliveryReport report) {
-  return std::make_unique<SpeechDispatcherVoice>(std::move(report));
+  return std::make_unique<AnnouncementWorker>(
+      [session = std::make_shared<SpeechDispatcherSession>()](const Announcement& a) {
+        return session->Say(a);
+      },
+      std::move(report));
 }
 
 }  // namespace dashwatch::speech

@@ -39,8 +39,8 @@ TEST(AnnouncementWorker, NewerAnnouncementReplacesOneStillWaitingAndNoneComesEar
   AnnouncementWorker worker(recorder.Deliver(1),
                             [&](const std::string& failure) { reports.push_back(failure); });
   const Clock::time_point due = Clock::now() + 300ms;
-  worker.Post({"Speed limit 80", "en"}, due);
-  worker.Post({"Speed limit 60", "en"}, due);
+  worker.Say({"Speed limit 80", "en"}, due);
+  worker.Say({"Speed limit 60", "en"}, due);
   ASSERT_EQ(recorder.done.get_future().wait_for(10s), std::future_status::ready);
   std::this_thread::sleep_for(400ms);  // a stale one would have come by now
   const std::lock_guard lock(recorder.mutex);
@@ -56,9 +56,9 @@ TEST(AnnouncementWorker, AnnouncementsPostedAfterADeliveryAreEachDelivered) {
     EXPECT_EQ(failure, "");
     if (++reports == 1) reported.set_value();
   });
-  worker.Post({"one", "en"}, Clock::now());
+  worker.Say({"one", "en"}, Clock::now());
   ASSERT_EQ(reported.get_future().wait_for(10s), std::future_status::ready);
-  worker.Post({"two", "en"}, Clock::now());
+  worker.Say({"two", "en"}, Clock::now());
   ASSERT_EQ(recorder.done.get_future().wait_for(10s), std::future_status::ready);
   const std::lock_guard lock(recorder.mutex);
   EXPECT_EQ(recorder.said, (std::vector<std::string>{"one", "two"}));
@@ -79,7 +79,7 @@ TEST(AnnouncementWorker, EndingDoesNotWaitForADeliveryUnderwayNorReportsIt) {
           return std::string("late");
         },
         [&](const std::string&) { reportedAfterEnd = true; });
-    worker.Post({"hanging", "en"}, Clock::now());
+    worker.Say({"hanging", "en"}, Clock::now());
     ASSERT_EQ(started.get_future().wait_for(10s), std::future_status::ready);
   }
   release->set_value();
