@@ -7,9 +7,11 @@ namespace dashwatch::app {
 
 namespace {
 
+// Never destroyed: the exit hook runs among the destructors of static objects, in the
+// reverse order of their making, and must find this one whole whenever it was made.
 std::function<void()>& ArmedShutDown() {
-  static std::function<void()> shutDown;
-  return shutDown;
+  static auto* const shutDown = new std::function<void()>;
+  return *shutDown;
 }
 
 extern "C" void RunArmedShutDown() {

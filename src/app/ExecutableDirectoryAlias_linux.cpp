@@ -9,6 +9,17 @@
 
 namespace dashwatch::app {
 
+namespace {
+
+// Kept open until the process ends: the alias lives as long as the descriptor.
+std::optional<std::filesystem::path> HeldOpen(const std::filesystem::path& directory) {
+  const int fd = ::open(directory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  return std::filesystem::path("/proc/self/fd") / std::to_string(fd);
+}
+
+}  // namespace
+
 std::optional<std::filesystem::path> ExecutableDirectoryAlias() {
   std::error_code error;
   // The executable's real path as the file system's bytes, before any decoding.
@@ -16,10 +27,14 @@ std::optional<std::filesystem::path> ExecutableDirectoryAlias() {
   if (error) return std::nullopt;
   const std::filesystem::path directory = executable.parent_path();
   if (!settings::FindInvalidUtf8(directory.native())) return std::nullopt;
-  // Kept open until the process ends: the alias lives as long as the descriptor.
-  const int fd = ::open(directory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  return std::filesystem::path("/proc/self/fd") / std::to_string(fd);
+  // An installed program reaches <prefix>/share from <prefix>/bin: the alias holds the
+  // prefix and names the folder in it, so that going up from it stays in the real tree
+  // (going up from /proc/self/fd/N itself would leave it).
+  const std::filesystem::path name = directory.filename();
+  if (!settings::FindInvalidUtf8(name.native()) && directory.has_relative_path()) {
+    if (auto prefix = HeldOpen(directory.parent_path())) return *prefix / name;
+  }
+  return HeldOpen(directory);
 }
 
 }  // namespace dashwatch::app

@@ -10,6 +10,7 @@
 #include <QThread>
 
 #include "ForegroundPermission.h"
+#include "UserRuntimeFolder.h"
 #include "settings/QtPath.h"
 
 namespace dashwatch::app {
@@ -45,17 +46,26 @@ QString SingleInstanceKey(const std::filesystem::path& settingsFile) {
   return QStringLiteral("Dashwatch-") + QString::fromLatin1(hash.toHex().left(24));
 }
 
-SingleInstance::SingleInstance(const std::filesystem::path& settingsFile)
-    : lockPath_(QDir::temp().filePath(SingleInstanceKey(settingsFile) + QStringLiteral(".lock"))),
-      serverName_(SingleInstanceKey(settingsFile)),
+SingleInstance::SingleInstance(const std::filesystem::path& settingsFile,
+                               const RuntimeFolder& folder)
+    : lockPath_(folder.path.isEmpty()
+                    ? QString()
+                    : QDir(folder.path)
+                          .filePath(SingleInstanceKey(settingsFile) + QStringLiteral(".lock"))),
+      serverName_(LocalServerName(folder.path, SingleInstanceKey(settingsFile))),
+      problem_(folder.problem),
       lock_(lockPath_) {
   // The program runs for hours without touching its lock: only a lock whose process is gone
   // is stale, never one that is merely old.
   lock_.setStaleLockTime(0);
 }
 
-bool SingleInstance::Claim(int waitMs) {
-  return lock_.tryLock(waitMs);
+SingleInstance::Claim SingleInstance::TryClaim(int waitMs) {
+  if (lockPath_.isEmpty()) return Claim::kUnavailable;
+  if (lock_.tryLock(waitMs)) return Claim::kClaimed;
+  if (lock_.error() == QLockFile::LockFailedError) return Claim::kHeldByAnother;
+  problem_ = QStringLiteral("cannot make the lock %1").arg(QDir::toNativeSeparators(lockPath_));
+  return Claim::kUnavailable;
 }
 
 void SingleInstance::ListenForLaterStarts(std::function<void()> activate) {

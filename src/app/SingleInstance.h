@@ -8,6 +8,8 @@
 #include <QLockFile>
 #include <QString>
 
+#include "UserRuntimeFolder.h"
+
 namespace dashwatch::app {
 
 // One running program per settings file: two copies on the same file would both poll and
@@ -17,28 +19,40 @@ namespace dashwatch::app {
 // A portable copy in another folder has another settings file and runs beside the first.
 class SingleInstance {
  public:
-  // The lock and the socket live in the system's temporary folder (per user on Windows),
-  // named after the settings file's absolute path, so that nothing is left beside the
-  // settings.
-  explicit SingleInstance(const std::filesystem::path& settingsFile);
+  // What a claim found.
+  enum class Claim {
+    kClaimed,        // this start holds the lock
+    kHeldByAnother,  // a running copy holds it
+    kUnavailable,    // no lock can be made here (see Problem()): run without one
+  };
+
+  // The lock and the socket live in folder, one of the user's own that no other user can
+  // reach (UserRuntimeFolder()), named after the settings file's absolute path, so that
+  // nothing is left beside the settings. Without a folder every claim is unavailable, for
+  // the folder's problem.
+  SingleInstance(const std::filesystem::path& settingsFile, const RuntimeFolder& folder);
   SingleInstance(const SingleInstance&) = delete;
   SingleInstance& operator=(const SingleInstance&) = delete;
 
-  // Takes the lock; false when another running program holds it. A lock left behind by a
-  // program that was killed is taken over: its process no longer runs.
-  // With waitMs, waits that long for a running program to let go (one that is ending).
-  bool Claim(int waitMs = 0);
+  // Takes the lock. A lock left behind by a program that was killed is taken over: its
+  // process no longer runs. With waitMs, waits that long for a running program to let go
+  // (one that is ending). A lock that cannot be made at all (the folder is full, read-only
+  // or gone) is told apart from one that another copy holds.
+  Claim TryClaim(int waitMs = 0);
 
-  // After Claim(): calls activate whenever a later start asks for the window.
+  // Why the last claim was unavailable, in English, for standard error.
+  QString Problem() const { return problem_; }
+
+  // After a successful claim: calls activate whenever a later start asks for the window.
   void ListenForLaterStarts(std::function<void()> activate);
 
   // Once the window has closed: later starts no longer reach this program, and wait for it
   // to end instead.
   void StopListening();
 
-  // When Claim() failed: asks the running program to bring its window to the front. Gives
-  // whether its window came forward; a program that is still starting is tried for a
-  // moment, one that is ending does not answer.
+  // When another copy holds the lock: asks the running program to bring its window to the front.
+  // Gives whether its window came forward; a program that is still starting is tried for a moment,
+  // one that is ending does not answer.
   bool ActivateRunningProgram();
 
   QString LockFilePath() const { return lockPath_; }
@@ -47,6 +61,7 @@ class SingleInstance {
  private:
   QString lockPath_;
   QString serverName_;
+  QString problem_;
   QLockFile lock_;
   std::unique_ptr<QLocalServer> server_;
   std::function<void()> activate_;

@@ -1,5 +1,6 @@
 #include "StartUp.h"
 
+#include <cstdio>
 #include <exception>
 #include <memory>
 
@@ -8,6 +9,7 @@
 #include "AbruptExit.h"
 #include "AppFonts.h"
 #include "AppIcon.h"
+#include "BrokenPipe.h"
 #include "CueBufferAllocationFailed.h"
 #include "DashboardWindow.h"
 #include "ErrorBox.h"
@@ -17,6 +19,7 @@
 #include "ShutdownSignals.h"
 #include "SingleInstance.h"
 #include "StayOnTop.h"
+#include "UserRuntimeFolder.h"
 #include "WindowActivation.h"
 #include "settings/SettingsFile.h"
 
@@ -26,6 +29,28 @@ namespace {
 
 // How long a later start waits for a program that is ending to save and let go.
 constexpr int kWaitForEndingMs = 10000;
+
+// Whether this start goes on: a second start for the same settings file brings the running
+// window forward and ends before it reads the settings or opens the sound device. Where no
+// lock can be made at all the program runs unguarded, and says so.
+bool ClaimOrHandOver(SingleInstance& instance) {
+  SingleInstance::Claim claim = instance.TryClaim();
+  if (claim == SingleInstance::Claim::kHeldByAnother) {
+    if (instance.ActivateRunningProgram()) return false;
+    // The program holding the lock is ending (its window has closed): start once it has
+    // saved and let go. One that never lets go keeps the file; this start ends.
+    claim = instance.TryClaim(kWaitForEndingMs);
+    if (claim == SingleInstance::Claim::kHeldByAnother) {
+      std::fprintf(stderr, "Dashwatch: another copy for these settings still runs; ending.\n");
+      return false;
+    }
+  }
+  if (claim == SingleInstance::Claim::kUnavailable) {
+    std::fprintf(stderr, "Dashwatch: %s; running without the guard against a second copy.\n",
+                 qUtf8Printable(instance.Problem()));
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -52,20 +77,14 @@ void PrepareApplication() {
 }
 
 int RunApplication(int& argc, char** argv) {
+  IgnoreBrokenPipes();
   PrepareApplicationAttributes();
   QApplication application(argc, argv);
   PrepareApplication();
 
   const std::filesystem::path settingsDirectory = ProgramSettingsDirectory();
-  // A second start for the same settings file brings the running window forward and ends
-  // before it reads the settings or opens the sound device.
-  SingleInstance instance(settings::SettingsFilePath(settingsDirectory));
-  if (!instance.Claim()) {
-    if (instance.ActivateRunningProgram()) return 0;
-    // The program holding the lock is ending (its window has closed): start once it has
-    // saved and let go. One that never lets go keeps the file; this start ends.
-    if (!instance.Claim(kWaitForEndingMs)) return 0;
-  }
+  SingleInstance instance(settings::SettingsFilePath(settingsDirectory), UserRuntimeFolder());
+  if (!ClaimOrHandOver(instance)) return 0;
 
   std::unique_ptr<DashboardWindow> form;
   try {

@@ -1,7 +1,5 @@
 #include "SettingsFileWriter.h"
 
-#include <algorithm>
-
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -14,6 +12,9 @@
 namespace dashwatch::settings {
 
 namespace {
+
+// Fills the in-place write's gaps: an empty line, which the reader skips.
+constexpr char kPadding = '\n';
 
 bool WriteAll(QIODevice& device, const char* data, qint64 size) {
   return size == 0 || device.write(data, size) == size;
@@ -30,35 +31,49 @@ bool IsWritableFile(const QString& name) {
   return file.open(QIODevice::WriteOnly | QIODevice::Append | kExistingOnly);
 }
 
-// Overwrites the file without a temporary copy, creating it when there is none. Unbuffered,
-// so that a failed write leaves nothing queued that a later call would try again.
-void OverwriteInPlace(const std::filesystem::path& path, const QString& name,
-                      const std::string& bytes) {
+}  // namespace
+
+void OverwriteSettingsInPlace(const std::filesystem::path& path, const std::string& bytes,
+                              const std::function<void()>& afterStep) {
+  const QString name = ToQtPath(path);
   const bool existed = QFileInfo::exists(name);
   QFile file(name);
   if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered |
                  (existed ? kExistingOnly : QIODevice::OpenMode{}))) {
     throw SettingsError(existed ? NotWritableMessage(path) : CannotCreateMessage(path));
   }
+  const auto stepDone = [&] {
+    if (afterStep) afterStep();
+  };
   const qint64 oldSize = file.size();
   const auto newSize = static_cast<qint64>(bytes.size());
 
-  // The part beyond the old end is the only one that needs new space on the disk: write it
-  // first, and where it does not fit, cut it off again and the old bytes are untouched.
+  // Every step leaves a file that reads as the old or the new settings, never a mix: the
+  // reader skips empty lines, and each step is one write or one truncation.
+  // The part beyond the old end is the only one that needs new space on the disk: it is
+  // reserved first with empty lines behind the old content, and where it does not fit, cut
+  // off again with the old bytes untouched.
   if (newSize > oldSize) {
-    if (!file.seek(oldSize) || !WriteAll(file, bytes.data() + oldSize, newSize - oldSize)) {
+    const std::string reserve(static_cast<std::size_t>(newSize - oldSize), kPadding);
+    if (!file.seek(oldSize) || !WriteAll(file, reserve.data(), newSize - oldSize)) {
       file.resize(oldSize);
       throw SettingsError(WriteFailedMessage(path));
     }
+    stepDone();
   }
-  const qint64 headSize = std::min(oldSize, newSize);
-  if (!file.seek(0) || !WriteAll(file, bytes.data(), headSize)) {
+  // A shorter content goes in padded to the old length, so that the old tail never follows
+  // it; the padding is then cut off.
+  std::string whole = bytes;
+  if (newSize < oldSize) whole.append(static_cast<std::size_t>(oldSize - newSize), kPadding);
+  if (!file.seek(0) || !WriteAll(file, whole.data(), static_cast<qint64>(whole.size()))) {
     throw SettingsError(WriteBrokenMessage(path));
   }
-  if (newSize < oldSize && !file.resize(newSize)) throw SettingsError(WriteBrokenMessage(path));
+  stepDone();
+  if (newSize < oldSize) {
+    if (!file.resize(newSize)) throw SettingsError(WriteBrokenMessage(path));
+    stepDone();
+  }
 }
-
-}  // namespace
 
 void WriteSettingsFile(const std::filesystem::path& path, const std::string& bytes,
                        const std::function<std::string()>& inPlaceBytes) {
@@ -66,7 +81,7 @@ void WriteSettingsFile(const std::filesystem::path& path, const std::string& byt
   const bool exists = QFileInfo::exists(name);
   if (exists && !IsWritableFile(name)) throw SettingsError(NotWritableMessage(path));
   const auto overwriteInPlace = [&] {
-    OverwriteInPlace(path, name, inPlaceBytes ? inPlaceBytes() : bytes);
+    OverwriteSettingsInPlace(path, inPlaceBytes ? inPlaceBytes() : bytes);
   };
 
   // A folder that refuses new files, or keeps every file made in it, cannot hold the

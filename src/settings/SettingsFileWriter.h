@@ -22,4 +22,10 @@ namespace dashwatch::settings {
 void WriteSettingsFile(const std::filesystem::path& path, const std::string& bytes,
                        const std::function<std::string()>& inPlaceBytes = {});
 
+// The in-place write alone: a file killed at any point of it reads as the old or the new
+// settings (the gaps are empty lines, which the reader skips). afterStep runs after each step
+// that changed the file, so that a test can stop it there. Throws SettingsError naming path.
+void OverwriteSettingsInPlace(const std::filesystem::path& path, const std::string& bytes,
+                              const std::function<void()>& afterStep = {});
+
 }  // namespace dashwatch::settings

@@ -26,6 +26,16 @@ class SpeechDispatcherSession {
   ~SpeechDispatcherSession() { Close(); }
 
   std::string Say(const Announcement& announcement) {
+    const bool wasOpen = connection_ != nullptr;
+    std::string failure = SayOnce(announcement);
+    // An open connection may have died since the last text (the service was restarted, or
+    // ended with another session): the text goes once more on a new one.
+    if (!failure.empty() && wasOpen) failure = SayOnce(announcement);
+    return failure;
+  }
+
+ private:
+  std::string SayOnce(const Announcement& announcement) {
     if (connection_ == nullptr) {
       std::string why = Open();
       if (!why.empty()) return why;
@@ -40,7 +50,6 @@ class SpeechDispatcherSession {
     return {};
   }
 
- private:
   std::string Open() {
     char* error = nullptr;
     connection_ = spd_open2("Dashwatch", "announcements", nullptr, SPD_MODE_SINGLE, nullptr,

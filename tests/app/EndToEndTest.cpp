@@ -9,12 +9,15 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
@@ -22,6 +25,7 @@
 #include <QTest>
 
 #include "ChildProcesses.h"
+#include "SsipStandIn.h"
 
 namespace dashwatch::app {
 namespace {
@@ -389,6 +393,124 @@ TEST(EndToEnd, FolderNameThatIsNotUtf8KeepsTheSettingsBesideTheExecutable) {
 
   EXPECT_TRUE(std::filesystem::exists(folder / "Dashwatch.ini"));
   EXPECT_FALSE(QFile::exists(current.filePath(QStringLiteral("Dashwatch.ini"))));
+}
+
+// An installed tree (<prefix>/bin and <prefix>/share/dashwatch) under a folder whose name is
+// not UTF-8 (a Shift-JIS user name): the program finds its marker and its sounds beside its
+// own folder, plays the cues, and keeps its settings in the user's configuration folder.
+TEST(EndToEnd, InstalledTreeUnderAFolderNameThatIsNotUtf8FindsItsSoundsAndTheUsersFolder) {
+  test::VirtualDisplay display;
+  ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
+  QTemporaryDir root;
+  QTemporaryDir current;
+  QTemporaryDir config;
+  namespace fs = std::filesystem;
+  const fs::path prefix = fs::path(root.path().toStdString()) / "\x83\x65\x83\x58\x83\x67";
+  fs::create_directories(prefix / "bin");
+  fs::create_directories(prefix / "share" / "dashwatch" / "data");
+  fs::copy_file(DASHWATCH_EXE, prefix / "bin" / "Dashwatch");
+  std::ofstream(prefix / "share" / "dashwatch" / "Dashwatch.installed").put('\n');
+  for (const char* sound : {"se1.wav", "se2.wav", "se3.wav"}) {
+    fs::copy_file(fs::path(DASHWATCH_SOUNDS_PARENT) / "data" / sound,
+                  prefix / "share" / "dashwatch" / "data" / sound);
+  }
+  QProcess simulator;
+  QFile replay(current.filePath(QStringLiteral("../drive-%1.jsonl").arg(::getpid())));
+  ASSERT_TRUE(replay.open(QIODevice::WriteOnly));
+  replay.write(ReplayDocuments());
+  replay.close();
+  const QString port = StartSimulator(simulator, {QStringLiteral("--replay"), replay.fileName()});
+  ASSERT_FALSE(port.isEmpty()) << "the simulator did not say where it listens";
+  const QString settingsFolder = config.filePath(QStringLiteral("Dashwatch"));
+  ASSERT_TRUE(QDir().mkpath(settingsFolder));
+  QFile settings(settingsFolder + QStringLiteral("/Dashwatch.ini"));
+  ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+  settings.write("[Option]\r\nAdress=http://127.0.0.1\r\nPort=" + port.toUtf8() + "\r\n");
+  settings.close();
+
+  const QString audio = root.filePath(QStringLiteral("audio.raw"));
+  QProcessEnvironment environment = display.Environment();
+  environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("disk"));
+  environment.insert(QStringLiteral("SDL_DISKAUDIOFILE"), audio);
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+  // Qt names no such path; the test reaches the folder through a descriptor of its own.
+  const int prefixFd = ::open(prefix.c_str(), O_PATH | O_DIRECTORY);
+  ASSERT_GE(prefixFd, 0);
+  QProcess program;
+  program.setProcessEnvironment(environment);
+  program.setWorkingDirectory(current.path());  // no data/ here: the installed sounds play
+  program.setProcessChannelMode(QProcess::MergedChannels);
+  program.start(QStringLiteral("/proc/self/fd/%1/bin/Dashwatch").arg(prefixFd));
+  const QString window = display.WaitForWindow(QStringLiteral("Dashwatch"), kGenerousMs);
+  ::close(prefixFd);
+  ASSERT_FALSE(window.isEmpty()) << program.readAll().toStdString();
+  display.Click(window, 8 + 75 / 2, 108 + 22 / 2);  // Start
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        return HeardInOrder(ReadSamples(audio), {SoundSamples("se2.wav"), SoundSamples("se1.wav")});
+      },
+      kGenerousMs))
+      << "the installed cue sounds did not play";
+  display.Close(window);
+  ASSERT_TRUE(program.waitForFinished(kGenerousMs));
+  EXPECT_EQ(program.exitCode(), 0) << program.readAll().toStdString();
+
+  ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(settings.readAll().startsWith("\xEF\xBB\xBF[IniFile]")) << "not saved there";
+  EXPECT_FALSE(fs::exists(prefix / "bin" / "Dashwatch.ini"));
+  simulator.terminate();
+  simulator.waitForFinished();
+  QFile::remove(replay.fileName());
+}
+
+// The system's voice goes away under the program (speech-dispatcher restarted by the
+// desktop, crashed, ended with another session): a restarted service says the next limit,
+// one that stays away never ends the program, and the session ends as always.
+TEST(EndToEnd, SpeechServiceThatGoesAwayIsReachedAgainAndNeverEndsTheProgram) {
+  test::VirtualDisplay display;
+  ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
+  QTemporaryDir work;
+  QFile replay(work.filePath(QStringLiteral("drive.jsonl")));
+  ASSERT_TRUE(replay.open(QIODevice::WriteOnly));
+  replay.write(ReplayDocuments());  // a new limit about every two seconds, looping
+  replay.close();
+  QProcess simulator;
+  const QString port = StartSimulator(simulator, {QStringLiteral("--replay"), replay.fileName()});
+  ASSERT_FALSE(port.isEmpty()) << "the simulator did not say where it listens";
+
+  const std::filesystem::path socket = testsupport::SsipSocketPath("e2e-ssip");
+  auto service = std::make_unique<testsupport::SsipStandIn>(socket, /*endAfterFirstText=*/true);
+  test::ProgramCopy program;
+  program.WriteSettings("[Option]\r\nAdress=http://127.0.0.1\r\nPort=" + port.toUtf8() +
+                        "\r\nLanguage=en\r\nSystemVoice=1\r\n");
+  QProcessEnvironment environment = QuietEnvironment(display);
+  environment.insert(QStringLiteral("SPEECHD_ADDRESS"),
+                     QStringLiteral("unix_socket:") + QString::fromStdString(socket.string()));
+  program.Start(environment);
+  const QString window = display.WaitForWindow(QStringLiteral("Dashwatch"), kGenerousMs);
+  ASSERT_FALSE(window.isEmpty()) << program.Output().toStdString();
+  display.Click(window, 8 + 75 / 2, 108 + 22 / 2);  // Start
+  ASSERT_FALSE(display.WaitForWindow(QStringLiteral("Dashwatch - Active"), kGenerousMs).isEmpty());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return service->Texts().size() == 1; }, kGenerousMs))
+      << program.Output().toStdString();
+  EXPECT_EQ(service->Texts()[0], "Speed limit 60");
+
+  // Restarted at once, before the next limit: the text that finds the old connection dead
+  // goes out again on a new one, so the very next limit is said.
+  service = std::make_unique<testsupport::SsipStandIn>(socket, /*endAfterFirstText=*/true);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return service->Texts().size() == 1; }, kGenerousMs))
+      << program.Output().toStdString();
+  EXPECT_EQ(service->Texts()[0], "Speed limit 40");
+
+  // Gone for good: three more limits come and go while the program polls on.
+  QTest::qWait(8000);
+  EXPECT_FALSE(display.WaitForWindow(QStringLiteral("Dashwatch - Active"), 500).isEmpty())
+      << "the program ended: " << program.Output().toStdString();
+  display.Close(window);
+  EXPECT_EQ(program.WaitForExit(kGenerousMs), 0) << program.Output().toStdString();
+  EXPECT_TRUE(program.ReadSettings().contains("\r\nSystemVoice=1\r\n"));
+  simulator.terminate();
+  simulator.waitForFinished();
 }
 
 // Started with SIGHUP and SIGINT ignored (nohup, a shell's background job): they stay

@@ -1,17 +1,24 @@
 // One program per settings file, with the real lock and local socket of two "programs" in
 // one test process: the later start runs on a thread of its own, as it would in a process of
 // its own, while the running one serves its event loop.
+#include <unistd.h>
+
 #include <atomic>
 #include <filesystem>
 #include <memory>
 
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QLocalServer>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QWidget>
 
 #include "SingleInstance.h"
+#include "UserRuntimeFolder.h"
 #include "WindowActivation.h"
 
 namespace dashwatch::app {
@@ -23,11 +30,20 @@ fs::path SettingsFileIn(const QTemporaryDir& dir) {
   return fs::path(dir.path().toStdString()) / "Dashwatch.ini";
 }
 
-TEST(SingleInstance, LaterStartForTheSameFileRestoresTheRunningWindowAndOtherFilesRunBeside) {
+using Claim = SingleInstance::Claim;
+
+// The user's own folder where running programs meet (made 0700, as QTemporaryDir does).
+class SingleInstanceTest : public ::testing::Test {
+ protected:
+  QString Meeting() const { return meeting_.path(); }
+  QTemporaryDir meeting_;
+};
+
+TEST_F(SingleInstanceTest, LaterStartForTheSameFileRestoresTheRunningWindowAndOtherFilesRunBeside) {
   const QTemporaryDir folder;
   const QTemporaryDir otherFolder;
-  SingleInstance running(SettingsFileIn(folder));
-  ASSERT_TRUE(running.Claim());
+  SingleInstance running(SettingsFileIn(folder), {Meeting(), {}});
+  ASSERT_EQ(running.TryClaim(), Claim::kClaimed);
   QWidget window;
   window.showMinimized();
   int requests = 0;
@@ -36,10 +52,10 @@ TEST(SingleInstance, LaterStartForTheSameFileRestoresTheRunningWindowAndOtherFil
     BringToFront(window);
   });
 
-  SingleInstance later(SettingsFileIn(folder));
-  EXPECT_FALSE(later.Claim());
-  SingleInstance portableElsewhere(SettingsFileIn(otherFolder));
-  EXPECT_TRUE(portableElsewhere.Claim());
+  SingleInstance later(SettingsFileIn(folder), {Meeting(), {}});
+  EXPECT_EQ(later.TryClaim(), Claim::kHeldByAnother);
+  SingleInstance portableElsewhere(SettingsFileIn(otherFolder), {Meeting(), {}});
+  EXPECT_EQ(portableElsewhere.TryClaim(), Claim::kClaimed);
 
   std::atomic<bool> reached = false;
   const std::unique_ptr<QThread> start(
@@ -54,20 +70,21 @@ TEST(SingleInstance, LaterStartForTheSameFileRestoresTheRunningWindowAndOtherFil
 
 // A start while the running program is ending (its window closed, its settings being saved)
 // does not hand over to it: it waits for the lock and runs itself.
-TEST(SingleInstance, LaterStartWhileTheRunningProgramEndsWaitsAndTakesOver) {
+TEST_F(SingleInstanceTest, LaterStartWhileTheRunningProgramEndsWaitsAndTakesOver) {
   const QTemporaryDir folder;
-  auto ending = std::make_unique<SingleInstance>(SettingsFileIn(folder));
-  ASSERT_TRUE(ending->Claim());
+  auto ending =
+      std::make_unique<SingleInstance>(SettingsFileIn(folder), RuntimeFolder{Meeting(), {}});
+  ASSERT_EQ(ending->TryClaim(), Claim::kClaimed);
   ending->ListenForLaterStarts([] {});
   ending->StopListening();
 
-  SingleInstance later(SettingsFileIn(folder));
-  ASSERT_FALSE(later.Claim());
+  SingleInstance later(SettingsFileIn(folder), {Meeting(), {}});
+  ASSERT_EQ(later.TryClaim(), Claim::kHeldByAnother);
   std::atomic<bool> reached = true;
   std::atomic<bool> claimed = false;
   const std::unique_ptr<QThread> start(QThread::create([&] {
     reached = later.ActivateRunningProgram();
-    claimed = later.Claim(10000);
+    claimed = later.TryClaim(10000) == Claim::kClaimed;
   }));
   start->start();
   QTest::qWait(500);
@@ -80,6 +97,88 @@ TEST(SingleInstance, LaterStartWhileTheRunningProgramEndsWaitsAndTakesOver) {
 TEST(SingleInstance, KeyFollowsTheFilesAbsolutePath) {
   EXPECT_EQ(SingleInstanceKey("/a/b/../b/Dashwatch.ini"), SingleInstanceKey("/a/b/Dashwatch.ini"));
   EXPECT_NE(SingleInstanceKey("/a/b/Dashwatch.ini"), SingleInstanceKey("/a/c/Dashwatch.ini"));
+}
+
+// Another user of the machine makes the lock and listens on the socket where the names used
+// to lie, in the shared temporary folder: a start in the user's own folder never sees them.
+TEST_F(SingleInstanceTest, OtherUsersLockAndSocketInTheSharedTemporaryFolderAreNeverTrusted) {
+  const QTemporaryDir folder;
+  const QString key = SingleInstanceKey(SettingsFileIn(folder));
+  QLockFile theirLock(QDir::temp().filePath(key + QStringLiteral(".lock")));
+  ASSERT_TRUE(theirLock.tryLock());
+  QLocalServer theirServer;
+  QLocalServer::removeServer(QDir::temp().filePath(key));
+  ASSERT_TRUE(theirServer.listen(QDir::temp().filePath(key)));
+
+  SingleInstance start(SettingsFileIn(folder), {Meeting(), {}});
+  EXPECT_EQ(start.TryClaim(), Claim::kClaimed);
+  start.ListenForLaterStarts([] {});
+  EXPECT_FALSE(theirServer.waitForNewConnection(200)) << "the start reached their socket";
+  EXPECT_TRUE(start.LockFilePath().startsWith(Meeting()));
+  EXPECT_TRUE(start.ServerName().startsWith(Meeting()));
+}
+
+// A lock that cannot be made (the folder is gone, full or read-only) is not another copy:
+// the claim says so, with the reason, instead of waiting and ending.
+TEST_F(SingleInstanceTest, LockThatCannotBeMadeIsToldApartFromOneHeldByAnotherCopy) {
+  const QTemporaryDir folder;
+  QTemporaryDir gone;
+  const QString goneFolder = gone.path();
+  gone.remove();
+  SingleInstance inGoneFolder(SettingsFileIn(folder), {goneFolder, {}});
+  EXPECT_EQ(inGoneFolder.TryClaim(), Claim::kUnavailable);
+  EXPECT_TRUE(inGoneFolder.Problem().contains(goneFolder)) << inGoneFolder.Problem().toStdString();
+
+  SingleInstance withoutFolder(SettingsFileIn(folder), {{}, QStringLiteral("why")});
+  EXPECT_EQ(withoutFolder.TryClaim(), Claim::kUnavailable);
+  EXPECT_EQ(withoutFolder.Problem(), QStringLiteral("why"));
+
+  if (::geteuid() != 0) {  // root writes into read-only folders all the same
+    QFile::setPermissions(Meeting(), QFile::ReadOwner | QFile::ExeOwner);
+    SingleInstance inReadOnlyFolder(SettingsFileIn(folder), {Meeting(), {}});
+    EXPECT_EQ(inReadOnlyFolder.TryClaim(), Claim::kUnavailable);
+    QFile::setPermissions(Meeting(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+}
+
+// Where the lock and socket may go: the user's runtime folder when it is theirs alone,
+// otherwise a folder of their own in the temporary folder; never one another user made.
+TEST(UserRuntimeFolder, OnlyAFolderOfTheUsersOwnClosedToOthersIsUsed) {
+  const QTemporaryDir temporary;
+  const QString own =
+      QDir(temporary.path()).filePath(QStringLiteral("dashwatch-%1").arg(::geteuid()));
+  const QTemporaryDir runtime;  // 0700, the user's
+  const QString link = QDir(temporary.path()).filePath(QStringLiteral("link"));
+  ASSERT_TRUE(QFile::link(runtime.path(), link));
+
+  EXPECT_EQ(UserRuntimeFolder(runtime.path(), temporary.path()).path, runtime.path());
+  // A link, a folder open to others, a missing one: the folder of the user's own instead,
+  // made closed to others.
+  for (const QString& refused : {link, temporary.path() + QStringLiteral("/missing")}) {
+    SCOPED_TRACE(refused.toStdString());
+    EXPECT_EQ(UserRuntimeFolder(refused, temporary.path()).path, own);
+  }
+  ASSERT_TRUE(QFile::setPermissions(
+      runtime.path(), QFile::permissions(runtime.path()) | QFile::ReadOther | QFile::ExeOther));
+  EXPECT_EQ(UserRuntimeFolder(runtime.path(), temporary.path()).path, own);
+  EXPECT_EQ(UserRuntimeFolder(QString(), temporary.path()).path, own);
+  const QFileDevice::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                          QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+  EXPECT_EQ(QFile::permissions(own) & others, QFileDevice::Permissions());
+
+  // The folder of the user's own, made first by someone else or opened to others: none at
+  // all, and why.
+  ASSERT_TRUE(QFile::setPermissions(own, QFile::permissions(own) | QFile::WriteOther));
+  const RuntimeFolder refused = UserRuntimeFolder(QString(), temporary.path());
+  EXPECT_TRUE(refused.path.isEmpty());
+  EXPECT_TRUE(refused.problem.contains(QStringLiteral("open to other users")))
+      << refused.problem.toStdString();
+  if (::geteuid() == 0) {  // only root can give a folder to another user
+    ASSERT_EQ(::chown(QFile::encodeName(own).constData(), 65534, 65534), 0);
+    ASSERT_TRUE(QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    EXPECT_TRUE(UserRuntimeFolder(QString(), temporary.path())
+                    .problem.contains(QStringLiteral("belongs to another user")));
+  }
 }
 
 }  // namespace

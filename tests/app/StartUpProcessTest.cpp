@@ -1,9 +1,13 @@
 // The real executable's early ends, as a user meets them: a child process on a virtual
 // display, its message box answered with the keyboard.
 #include <signal.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "ChildProcesses.h"
@@ -72,8 +76,8 @@ TEST_F(StartUpProcessTest, SecondStartBringsTheRunningWindowForwardAndEndsWithZe
   ASSERT_EQ(display_.FocusedWindow(), otherWindow.toULong(nullptr, 0));
 
   EXPECT_EQ(program_.RunAgain(environment, kGenerousMs), 0);
-  EXPECT_TRUE(QTest::qWaitFor(
-      [&] { return display_.FocusedWindow() == window.toULong(nullptr, 0); }, 5000))
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return display_.FocusedWindow() == window.toULong(nullptr, 0); }, 5000))
       << "focus on " << display_.FocusedWindow();
   EXPECT_EQ(display_.CountWindows(QStringLiteral("Dashwatch")), 1);
   EXPECT_EQ(program_.ReadSettings(), settings) << "the second start touched the settings";
@@ -98,6 +102,30 @@ TEST_F(StartUpProcessTest, LockOfAKilledProgramDoesNotBlockTheNextStart) {
   ASSERT_FALSE(window.isEmpty()) << program_.Output().toStdString();
   display_.Close(window);
   EXPECT_EQ(program_.WaitForExit(kGenerousMs), 0) << program_.Output().toStdString();
+}
+
+// No folder of the user's own for the one-copy lock (here: the one in the temporary folder
+// was made open to others, as another user could have left it): the program starts all the
+// same, unguarded, and says so.
+TEST_F(StartUpProcessTest, WithoutAPrivateFolderForTheLockTheProgramRunsAndSaysSo) {
+  QTemporaryDir temporary;
+  const QString shared = temporary.filePath(QStringLiteral("dashwatch-%1").arg(::geteuid()));
+  ASSERT_TRUE(QDir().mkdir(shared));
+  ASSERT_TRUE(QFile::setPermissions(
+      shared, QFile::permissions(shared) | QFile::WriteOther | QFile::ReadOther | QFile::ExeOther));
+  QProcessEnvironment environment = display_.Environment();
+  environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+  environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+  environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+  program_.Start(environment);
+  const QString window = display_.WaitForWindow(QStringLiteral("Dashwatch"), kGenerousMs);
+  ASSERT_FALSE(window.isEmpty()) << program_.Output().toStdString();
+  display_.Close(window);
+  EXPECT_EQ(program_.WaitForExit(kGenerousMs), 0);
+  const QString output = program_.Output();
+  EXPECT_TRUE(output.contains(QStringLiteral("is open to other users")) &&
+              output.contains(QStringLiteral("running without the guard")))
+      << output.toStdString();
 }
 
 }  // namespace

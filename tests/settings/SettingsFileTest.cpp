@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include "SettingsTestSupport.h"
+#include "settings/IniContent.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsFileWriter.h"
 
 namespace dashwatch::settings {
 namespace {
@@ -448,6 +450,47 @@ TEST_F(SettingsFileInPlace, WriteFailingHalfWayLeavesTheOldFileWhole) {
                 NamesFileAnd(dir_.SettingsFile(), "the previous file is unchanged"));
   }
   EXPECT_EQ(ReadBytes(dir_.SettingsFile()), kHandEditedFile);
+}
+
+// The in-place write stopped after each of its steps (a kill, a power cut between two calls):
+// the file reads as the old or the new settings, never as a mix of both.
+TEST(SettingsFileInPlaceSteps, FileReadsAsOldOrNewAfterEveryStep) {
+  struct Stopped {};  // thrown where the writer would have been killed
+  const auto read = [](const std::string& bytes) {
+    std::string_view text = bytes;
+    if (text.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark) {
+      text.remove_prefix(kUtf8ByteOrderMark.size());
+    }
+    return IniContent::Parse(text);
+  };
+  const std::string middle = FileWithLines({"[Option]", "SEVolume=40", "Units=imperial", ""});
+  const std::string shorter = FileWithLines({"[Option]", "SEVolume=4", ""});
+  const std::string longer =
+      FileWithLines({"[Option]", "SEVolume=40", "Units=imperial", "Language=de", ""});
+  const std::string sameLength = FileWithLines({"[Option]", "SEVolume=41", "Units=imperial", ""});
+  ASSERT_EQ(sameLength.size(), middle.size());
+  for (const std::string* next : {&shorter, &longer, &sameLength}) {
+    for (int stopAfter = 1;; ++stopAfter) {
+      SCOPED_TRACE(*next + " stopped after step " + std::to_string(stopAfter));
+      const testing::ExecutableDirectory dir;
+      WriteBytes(dir.SettingsFile(), middle);
+      int steps = 0;
+      bool stopped = false;
+      try {
+        OverwriteSettingsInPlace(dir.SettingsFile(), *next, [&] {
+          if (++steps == stopAfter) throw Stopped{};
+        });
+      } catch (const Stopped&) {
+        stopped = true;
+      }
+      const IniContent found = read(ReadBytes(dir.SettingsFile()));
+      EXPECT_TRUE(found == read(middle) || found == read(*next));
+      if (!stopped) {
+        EXPECT_EQ(ReadBytes(dir.SettingsFile()), *next) << "the whole write ends exactly";
+        break;
+      }
+    }
+  }
 }
 
 }  // namespace

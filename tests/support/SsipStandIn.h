@@ -6,6 +6,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cctype>
 #include <filesystem>
 #include <future>
@@ -17,23 +18,26 @@
 namespace dashwatch::testsupport {
 
 // Answers SSIP as far as a client that names itself, sets its language and speaks needs:
-// every command is acknowledged, SPEAK takes the text up to the lone dot.
+// every command is acknowledged, SPEAK takes the text up to the lone dot. One client at a
+// time, one after another. With endAfterFirstText it goes away right after the first text,
+// as a speech service that crashes or is restarted does: its connection and socket are gone.
 class SsipStandIn {
  public:
-  explicit SsipStandIn(std::filesystem::path socketPath) : path_(std::move(socketPath)) {
-    listening_ = socket(AF_UNIX, SOCK_STREAM, 0);
+  explicit SsipStandIn(std::filesystem::path socketPath, bool endAfterFirstText = false)
+      : path_(std::move(socketPath)), endAfterFirstText_(endAfterFirstText) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     path_.string().copy(address.sun_path, sizeof(address.sun_path) - 1);
-    bind(listening_, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    listen(listening_, 4);
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    listen(fd, 4);
+    listening_ = fd;
     thread_ = std::thread([this] { Serve(); });
   }
   ~SsipStandIn() {
-    shutdown(listening_, SHUT_RDWR);
-    close(listening_);
+    if (const int fd = listening_.load(); fd >= 0) shutdown(fd, SHUT_RDWR);
     thread_.join();
-    std::filesystem::remove(path_);
+    End();
   }
 
   // The commands received so far, and each spoken text.
@@ -42,11 +46,27 @@ class SsipStandIn {
     return commands_;
   }
   std::future<std::string> NextText() { return text_.get_future(); }
+  std::vector<std::string> Texts() {
+    const std::lock_guard lock(mutex_);
+    return texts_;
+  }
 
  private:
   void Serve() {
-    const int client = accept(listening_, nullptr, nullptr);
-    if (client < 0) return;
+    for (;;) {
+      const int client = accept(listening_.load(), nullptr, nullptr);
+      if (client < 0) return;
+      const bool ended = ServeClient(client);
+      close(client);
+      if (ended) {
+        End();
+        return;
+      }
+    }
+  }
+
+  // Gives whether the stand-in has ended.
+  bool ServeClient(int client) {
     std::string buffer;
     bool inText = false;
     std::string text;
@@ -62,7 +82,8 @@ class SsipStandIn {
           if (line == ".") {
             inText = false;
             Answer(client, "225-1\r\n225 OK MESSAGE QUEUED\r\n");
-            text_.set_value(text);
+            if (TakeText(text) && endAfterFirstText_) return true;
+            text.clear();
           } else {
             text += (text.empty() ? "" : "\n") + line;
           }
@@ -82,13 +103,29 @@ class SsipStandIn {
           Answer(client, "249-1\r\n249 OK CLIENT ID SENT\r\n");
         } else if (command == "QUIT") {
           Answer(client, "231 HAPPY HACKING\r\n");
-          break;
+          return false;
         } else {
           Answer(client, "200 OK\r\n");
         }
       }
     }
-    close(client);
+    return false;
+  }
+
+  // Keeps the text; gives whether it was the first.
+  bool TakeText(const std::string& text) {
+    const std::lock_guard lock(mutex_);
+    texts_.push_back(text);
+    if (texts_.size() == 1) text_.set_value(text);
+    return texts_.size() == 1;
+  }
+
+  // Once: the path may belong to a stand-in started in this one's place by then.
+  void End() {
+    if (const int fd = listening_.exchange(-1); fd >= 0) {
+      close(fd);
+      std::filesystem::remove(path_);
+    }
   }
 
   static void Answer(int client, const std::string& reply) {
@@ -96,10 +133,12 @@ class SsipStandIn {
   }
 
   std::filesystem::path path_;
-  int listening_ = -1;
+  bool endAfterFirstText_ = false;
+  std::atomic<int> listening_ = -1;
   std::thread thread_;
   std::mutex mutex_;
   std::vector<std::string> commands_;
+  std::vector<std::string> texts_;
   std::promise<std::string> text_;
 };
 
