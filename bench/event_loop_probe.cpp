@@ -20,9 +20,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "DashboardWindow.h"
 #include "RawPort.h"
-#include "StartUp.h"
+#include "app/ProgramFolders.h"
+#include "app/StartUp.h"
+#include "window/DashboardWindow.h"
 
 namespace {
 
@@ -57,9 +58,8 @@ void PrintLateness(std::vector<double> lateMs, const Options& options) {
       "%s%s, %d s: ticks %zu, lateness median_ms %.3f p99_ms %.3f worst_ms %.3f over_16_ms %td\n",
       options.idle ? "idle (not polling)" : "polling a server that never answers",
       options.announce ? ", announcing every 2 s to a listener that never reads" : "",
-      options.seconds,
-      lateMs.size(), lateMs[lateMs.size() / 2], lateMs[lateMs.size() * 99 / 100], lateMs.back(),
-      over16);
+      options.seconds, lateMs.size(), lateMs[lateMs.size() / 2], lateMs[lateMs.size() * 99 / 100],
+      lateMs.back(), over16);
 }
 
 }  // namespace
@@ -78,7 +78,8 @@ int main(int argc, char** argv) {
   std::ofstream(directory.filePath(QStringLiteral("Dashwatch.ini")).toStdString())
       << "[Option]\nAdress=http://127.0.0.1\nPort=" << silent.Port() << "\n"
       << (options.announce ? "Bouyomichan=1\nBouyomichanPort=" + deaf.Port() + "\n" : "");
-  dashwatch::app::DashboardWindow window(directory.path().toStdU16String());
+  dashwatch::window::DashboardWindow window(directory.path().toStdU16String(),
+                                            dashwatch::app::ProgramPlaces());
   window.show();
   if (!options.idle) window.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
 

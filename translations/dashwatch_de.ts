@@ -74,44 +74,23 @@
         <translation>Tempomat-Geschwindigkeit</translation>
     </message>
     <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
+        <source>Preferences…</source>
+        <translation>Optionen…</translation>
     </message>
+</context>
+<context>
+    <name>Languages</name>
     <message>
-        <source>Telemetry server address</source>
-        <translation>Adresse des Telemetrie-Servers</translation>
+        <source>English</source>
+        <extracomment>The name of this translation&apos;s language, in that language: &quot;Deutsch&quot;, &quot;Français&quot;.</extracomment>
+        <translation>Deutsch</translation>
     </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
     <message>
-        <source>Telemetry server port</source>
-        <translation>Telemetrie-Port</translation>
-    </message>
-    <message>
-        <source>Also use Bouyomi-chan (on this PC only)</source>
-        <translation>Auch Bouyomi-chan nutzen (nur auf diesem PC)</translation>
-    </message>
-    <message>
-        <source>Bouyomi-chan port</source>
-        <translation>Bouyomi-chan-Port</translation>
-    </message>
-    <message>
-        <source>Sound volume</source>
-        <translation>Lautstärke der Töne</translation>
-    </message>
-    <message>
-        <source>Play test</source>
-        <translation>Testton</translation>
-    </message>
-    <message>
-        <source>Sound the over-speed alarm</source>
-        <translation>Warnton bei zu hohem Tempo</translation>
-    </message>
-    <message>
-        <source>This sound&apos;s volume is fixed</source>
-        <translation>Dieser Ton hat eine feste Lautstärke</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <translation>Version</translation>
+        <source>Dashwatch preferences</source>
+        <translation>Dashwatch-Optionen</translation>
     </message>
     <message>
         <source>Language</source>
@@ -134,20 +113,8 @@
         <translation>Imperial (mph, mi, gal)</translation>
     </message>
     <message>
-        <source>Voice test</source>
-        <translation>Sprachtest</translation>
-    </message>
-    <message>
         <source>Speak with the system&apos;s voice</source>
         <translation>Mit der Systemstimme sprechen</translation>
-    </message>
-</context>
-<context>
-    <name>Languages</name>
-    <message>
-        <source>English</source>
-        <extracomment>The name of this translation&apos;s language, in that language: &quot;Deutsch&quot;, &quot;Français&quot;.</extracomment>
-        <translation>Deutsch</translation>
     </message>
 </context>
 <context>
@@ -270,6 +237,53 @@ in Dashwatch.ini mit einem Texteditor.</translation>
     <message>
         <source>Cannot write the settings file &quot;%1&quot; (the write failed part-way)</source>
         <translation>Die Einstellungsdatei „%1“ kann nicht geschrieben werden (Schreiben mittendrin fehlgeschlagen)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Telemetry server address</source>
+        <translation>Adresse des Telemetrie-Servers</translation>
+    </message>
+    <message>
+        <source>Telemetry server port</source>
+        <translation>Telemetrie-Port</translation>
+    </message>
+    <message>
+        <source>Also use Bouyomi-chan (on this PC only)</source>
+        <translation>Auch Bouyomi-chan nutzen (nur auf diesem PC)</translation>
+    </message>
+    <message>
+        <source>Bouyomi-chan port</source>
+        <translation>Bouyomi-chan-Port</translation>
+    </message>
+    <message>
+        <source>Sound volume</source>
+        <translation>Lautstärke der Töne</translation>
+    </message>
+    <message>
+        <source>Play test</source>
+        <translation>Testton</translation>
+    </message>
+    <message>
+        <source>Sound the over-speed alarm</source>
+        <translation>Warnton bei zu hohem Tempo</translation>
+    </message>
+    <message>
+        <source>This sound&apos;s volume is fixed</source>
+        <translation>Dieser Ton hat eine feste Lautstärke</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Voice test</source>
+        <translation>Sprachtest</translation>
     </message>
 </context>
 <context>

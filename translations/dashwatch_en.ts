@@ -70,48 +70,27 @@
         <translation>Cruise control set speed</translation>
     </message>
     <message>
-        <source>Settings</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>Telemetry server address</source>
-        <translation>Telemetry server address</translation>
-    </message>
-    <message>
-        <source>Telemetry server port</source>
-        <translation>Telemetry server port</translation>
-    </message>
-    <message>
-        <source>Also use Bouyomi-chan (on this PC only)</source>
-        <translation>Also use Bouyomi-chan (on this PC only)</translation>
-    </message>
-    <message>
-        <source>Bouyomi-chan port</source>
-        <translation>Bouyomi-chan port</translation>
-    </message>
-    <message>
-        <source>Sound volume</source>
-        <translation>Sound volume</translation>
-    </message>
-    <message>
-        <source>Play test</source>
-        <translation>Play test</translation>
-    </message>
-    <message>
-        <source>Sound the over-speed alarm</source>
-        <translation>Sound the over-speed alarm</translation>
-    </message>
-    <message>
-        <source>This sound&apos;s volume is fixed</source>
-        <translation>This sound&apos;s volume is fixed</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <translation>Version</translation>
-    </message>
-    <message>
         <source>Speed (mph)</source>
         <translation>Speed (mph)</translation>
+    </message>
+    <message>
+        <source>Preferences…</source>
+        <translation>Preferences…</translation>
+    </message>
+</context>
+<context>
+    <name>Languages</name>
+    <message>
+        <source>English</source>
+        <extracomment>The name of this translation&apos;s language, in that language: &quot;Deutsch&quot;, &quot;Français&quot;.</extracomment>
+        <translation>English</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Dashwatch preferences</source>
+        <translation>Dashwatch preferences</translation>
     </message>
     <message>
         <source>Language</source>
@@ -134,20 +113,8 @@
         <translation>Imperial (mph, mi, gal)</translation>
     </message>
     <message>
-        <source>Voice test</source>
-        <translation>Voice test</translation>
-    </message>
-    <message>
         <source>Speak with the system&apos;s voice</source>
         <translation>Speak with the system&apos;s voice</translation>
-    </message>
-</context>
-<context>
-    <name>Languages</name>
-    <message>
-        <source>English</source>
-        <extracomment>The name of this translation&apos;s language, in that language: &quot;Deutsch&quot;, &quot;Français&quot;.</extracomment>
-        <translation>English</translation>
     </message>
 </context>
 <context>
@@ -270,6 +237,53 @@ in Dashwatch.ini with a text editor.</translation>
     <message>
         <source>Cannot write the settings file &quot;%1&quot; (the write failed part-way)</source>
         <translation>Cannot write the settings file &quot;%1&quot; (the write failed part-way)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Telemetry server address</source>
+        <translation>Telemetry server address</translation>
+    </message>
+    <message>
+        <source>Telemetry server port</source>
+        <translation>Telemetry server port</translation>
+    </message>
+    <message>
+        <source>Also use Bouyomi-chan (on this PC only)</source>
+        <translation>Also use Bouyomi-chan (on this PC only)</translation>
+    </message>
+    <message>
+        <source>Bouyomi-chan port</source>
+        <translation>Bouyomi-chan port</translation>
+    </message>
+    <message>
+        <source>Sound volume</source>
+        <translation>Sound volume</translation>
+    </message>
+    <message>
+        <source>Play test</source>
+        <translation>Play test</translation>
+    </message>
+    <message>
+        <source>Sound the over-speed alarm</source>
+        <translation>Sound the over-speed alarm</translation>
+    </message>
+    <message>
+        <source>This sound&apos;s volume is fixed</source>
+        <translation>This sound&apos;s volume is fixed</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Voice test</source>
+        <translation>Voice test</translation>
     </message>
 </context>
 <context>

@@ -74,44 +74,23 @@
         <translation>Velocidad de crucero</translation>
     </message>
     <message>
-        <source>Settings</source>
-        <translation>Ajustes</translation>
+        <source>Preferences…</source>
+        <translation>Preferencias…</translation>
     </message>
+</context>
+<context>
+    <name>Languages</name>
     <message>
-        <source>Telemetry server address</source>
-        <translation>Dirección del servidor de telemetría</translation>
+        <source>English</source>
+        <extracomment>The name of this translation&apos;s language, in that language: &quot;Deutsch&quot;, &quot;Français&quot;.</extracomment>
+        <translation>Español</translation>
     </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
     <message>
-        <source>Telemetry server port</source>
-        <translation>Puerto del servidor</translation>
-    </message>
-    <message>
-        <source>Also use Bouyomi-chan (on this PC only)</source>
-        <translation>Usar también Bouyomi-chan (solo en este PC)</translation>
-    </message>
-    <message>
-        <source>Bouyomi-chan port</source>
-        <translation>Puerto de Bouyomi-chan</translation>
-    </message>
-    <message>
-        <source>Sound volume</source>
-        <translation>Volumen de los sonidos</translation>
-    </message>
-    <message>
-        <source>Play test</source>
-        <translation>Probar sonido</translation>
-    </message>
-    <message>
-        <source>Sound the over-speed alarm</source>
-        <translation>Alarma de exceso de velocidad</translation>
-    </message>
-    <message>
-        <source>This sound&apos;s volume is fixed</source>
-        <translation>El volumen de este sonido es fijo</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <translation>Versión</translation>
+        <source>Dashwatch preferences</source>
+        <translation>Preferencias de Dashwatch</translation>
     </message>
     <message>
         <source>Language</source>
@@ -134,20 +113,8 @@
         <translation>Imperial (mph, mi, gal)</translation>
     </message>
     <message>
-        <source>Voice test</source>
-        <translation>Probar voz</translation>
-    </message>
-    <message>
         <source>Speak with the system&apos;s voice</source>
         <translation>Hablar con la voz del sistema</translation>
-    </message>
-</context>
-<context>
-    <name>Languages</name>
-    <message>
-        <source>English</source>
-        <extracomment>The name of this translation&apos;s language, in that language: &quot;Deutsch&quot;, &quot;Français&quot;.</extracomment>
-        <translation>Español</translation>
     </message>
 </context>
 <context>
@@ -270,6 +237,53 @@ en Dashwatch.ini con un editor de texto.</translation>
     <message>
         <source>Cannot write the settings file &quot;%1&quot; (the write failed part-way)</source>
         <translation>No se puede escribir el archivo de ajustes «%1» (la escritura falló a medias)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Telemetry server address</source>
+        <translation>Dirección del servidor de telemetría</translation>
+    </message>
+    <message>
+        <source>Telemetry server port</source>
+        <translation>Puerto del servidor</translation>
+    </message>
+    <message>
+        <source>Also use Bouyomi-chan (on this PC only)</source>
+        <translation>Usar también Bouyomi-chan (solo en este PC)</translation>
+    </message>
+    <message>
+        <source>Bouyomi-chan port</source>
+        <translation>Puerto de Bouyomi-chan</translation>
+    </message>
+    <message>
+        <source>Sound volume</source>
+        <translation>Volumen de los sonidos</translation>
+    </message>
+    <message>
+        <source>Play test</source>
+        <translation>Probar sonido</translation>
+    </message>
+    <message>
+        <source>Sound the over-speed alarm</source>
+        <translation>Alarma de exceso de velocidad</translation>
+    </message>
+    <message>
+        <source>This sound&apos;s volume is fixed</source>
+        <translation>El volumen de este sonido es fijo</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>Voice test</source>
+        <translation>Probar voz</translation>
     </message>
 </context>
 <context>

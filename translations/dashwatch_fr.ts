@@ -74,44 +74,23 @@
         <translation>Vitesse du régulateur</translation>
     </message>
     <message>
-        <source>Settings</source>
-        <translation>Réglages</translation>
+        <source>Preferences…</source>
+        <translation>Préférences…</translation>
     </message>
+</context>
+<context>
+    <name>Languages</name>
     <message>
-        <source>Telemetry server address</source>
-        <translation>Adresse du serveur de télémétrie</translation>
+        <source>English</source>
+        <extracomment>The name of this translation&apos;s language, in that language: &quot;Deutsch&quot;, &quot;Français&quot;.</extracomment>
+        <translation>Français</translation>
     </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
     <message>
-        <source>Telemetry server port</source>
-        <translation>Port du serveur</translation>
-    </message>
-    <message>
-        <source>Also use Bouyomi-chan (on this PC only)</source>
-        <translation>Utiliser aussi Bouyomi-chan (sur ce PC uniquement)</translation>
-    </message>
-    <message>
-        <source>Bouyomi-chan port</source>
-        <translation>Port de Bouyomi-chan</translation>
-    </message>
-    <message>
-        <source>Sound volume</source>
-        <translation>Volume des sons</translation>
-    </message>
-    <message>
-        <source>Play test</source>
-        <translation>Tester le son</translation>
-    </message>
-    <message>
-        <source>Sound the over-speed alarm</source>
-        <translation>Alarme de survitesse</translation>
-    </message>
-    <message>
-        <source>This sound&apos;s volume is fixed</source>
-        <translation>Le volume de ce son est fixe</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <translation>Version</translation>
+        <source>Dashwatch preferences</source>
+        <translation>Préférences de Dashwatch</translation>
     </message>
     <message>
         <source>Language</source>
@@ -134,20 +113,8 @@
         <translation>Impérial (mph, mi, gal)</translation>
     </message>
     <message>
-        <source>Voice test</source>
-        <translation>Test de voix</translation>
-    </message>
-    <message>
         <source>Speak with the system&apos;s voice</source>
         <translation>Parler avec la voix du système</translation>
-    </message>
-</context>
-<context>
-    <name>Languages</name>
-    <message>
-        <source>English</source>
-        <extracomment>The name of this translation&apos;s language, in that language: &quot;Deutsch&quot;, &quot;Français&quot;.</extracomment>
-        <translation>Français</translation>
     </message>
 </context>
 <context>
@@ -270,6 +237,53 @@ dans Dashwatch.ini avec un éditeur de texte.</translation>
     <message>
         <source>Cannot write the settings file &quot;%1&quot; (the write failed part-way)</source>
         <translation>Impossible d&apos;écrire le fichier de réglages « %1 » (échec en cours d&apos;écriture)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Telemetry server address</source>
+        <translation>Adresse du serveur de télémétrie</translation>
+    </message>
+    <message>
+        <source>Telemetry server port</source>
+        <translation>Port du serveur</translation>
+    </message>
+    <message>
+        <source>Also use Bouyomi-chan (on this PC only)</source>
+        <translation>Utiliser aussi Bouyomi-chan (sur ce PC uniquement)</translation>
+    </message>
+    <message>
+        <source>Bouyomi-chan port</source>
+        <translation>Port de Bouyomi-chan</translation>
+    </message>
+    <message>
+        <source>Sound volume</source>
+        <translation>Volume des sons</translation>
+    </message>
+    <message>
+        <source>Play test</source>
+        <translation>Tester le son</translation>
+    </message>
+    <message>
+        <source>Sound the over-speed alarm</source>
+        <translation>Alarme de survitesse</translation>
+    </message>
+    <message>
+        <source>This sound&apos;s volume is fixed</source>
+        <translation>Le volume de ce son est fixe</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Voice test</source>
+        <translation>Test de voix</translation>
     </message>
 </context>
 <context>

@@ -70,48 +70,27 @@
         <translation>クルーズコントロールの設定速度</translation>
     </message>
     <message>
-        <source>Settings</source>
-        <translation>各種設定</translation>
-    </message>
-    <message>
-        <source>Telemetry server address</source>
-        <translation>テレメトリサーバーアドレス</translation>
-    </message>
-    <message>
-        <source>Telemetry server port</source>
-        <translation>テレメトリサーバーポート番号</translation>
-    </message>
-    <message>
-        <source>Also use Bouyomi-chan (on this PC only)</source>
-        <translation>棒読みちゃんも使う （当ソフトと同じPC内限定)</translation>
-    </message>
-    <message>
-        <source>Bouyomi-chan port</source>
-        <translation>棒読みちゃんポート番号</translation>
-    </message>
-    <message>
-        <source>Sound volume</source>
-        <translation>効果音のボリューム</translation>
-    </message>
-    <message>
-        <source>Play test</source>
-        <translation>再生テスト</translation>
-    </message>
-    <message>
-        <source>Sound the over-speed alarm</source>
-        <translation>速度超過の効果音を鳴らす</translation>
-    </message>
-    <message>
-        <source>This sound&apos;s volume is fixed</source>
-        <translation>この効果音はボリューム固定です</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <translation>Version</translation>
-    </message>
-    <message>
         <source>Speed (mph)</source>
         <translation>スピード（mph）</translation>
+    </message>
+    <message>
+        <source>Preferences…</source>
+        <translation>環境設定…</translation>
+    </message>
+</context>
+<context>
+    <name>Languages</name>
+    <message>
+        <source>English</source>
+        <extracomment>The name of this translation&apos;s language, in that language: &quot;Deutsch&quot;, &quot;Français&quot;.</extracomment>
+        <translation>日本語</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Dashwatch preferences</source>
+        <translation>Dashwatch の環境設定</translation>
     </message>
     <message>
         <source>Language</source>
@@ -134,20 +113,8 @@
         <translation>ヤード・ポンド法（mph）</translation>
     </message>
     <message>
-        <source>Voice test</source>
-        <translation>音声テスト</translation>
-    </message>
-    <message>
         <source>Speak with the system&apos;s voice</source>
         <translation>システムの音声で読み上げる</translation>
-    </message>
-</context>
-<context>
-    <name>Languages</name>
-    <message>
-        <source>English</source>
-        <extracomment>The name of this translation&apos;s language, in that language: &quot;Deutsch&quot;, &quot;Français&quot;.</extracomment>
-        <translation>日本語</translation>
     </message>
 </context>
 <context>
@@ -270,6 +237,53 @@ Dashwatch.iniのバッファサイズを増やして下さい。</translation>
     <message>
         <source>Cannot write the settings file &quot;%1&quot; (the write failed part-way)</source>
         <translation>設定ファイル「%1」に書き込めません（書き込みの途中で失敗しました）</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Settings</source>
+        <translation>各種設定</translation>
+    </message>
+    <message>
+        <source>Telemetry server address</source>
+        <translation>テレメトリサーバーアドレス</translation>
+    </message>
+    <message>
+        <source>Telemetry server port</source>
+        <translation>テレメトリサーバーポート番号</translation>
+    </message>
+    <message>
+        <source>Also use Bouyomi-chan (on this PC only)</source>
+        <translation>棒読みちゃんも使う （当ソフトと同じPC内限定)</translation>
+    </message>
+    <message>
+        <source>Bouyomi-chan port</source>
+        <translation>棒読みちゃんポート番号</translation>
+    </message>
+    <message>
+        <source>Sound volume</source>
+        <translation>効果音のボリューム</translation>
+    </message>
+    <message>
+        <source>Play test</source>
+        <translation>再生テスト</translation>
+    </message>
+    <message>
+        <source>Sound the over-speed alarm</source>
+        <translation>速度超過の効果音を鳴らす</translation>
+    </message>
+    <message>
+        <source>This sound&apos;s volume is fixed</source>
+        <translation>この効果音はボリューム固定です</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Voice test</source>
+        <translation>音声テスト</translation>
     </message>
 </context>
 <context>

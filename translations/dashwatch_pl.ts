@@ -74,44 +74,23 @@
         <translation>Prędkość tempomatu</translation>
     </message>
     <message>
-        <source>Settings</source>
-        <translation>Ustawienia</translation>
+        <source>Preferences…</source>
+        <translation>Preferencje…</translation>
     </message>
+</context>
+<context>
+    <name>Languages</name>
     <message>
-        <source>Telemetry server address</source>
-        <translation>Adres serwera telemetrii</translation>
+        <source>English</source>
+        <extracomment>The name of this translation&apos;s language, in that language: &quot;Deutsch&quot;, &quot;Français&quot;.</extracomment>
+        <translation>Polski</translation>
     </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
     <message>
-        <source>Telemetry server port</source>
-        <translation>Port serwera</translation>
-    </message>
-    <message>
-        <source>Also use Bouyomi-chan (on this PC only)</source>
-        <translation>Używaj też Bouyomi-chan (tylko na tym PC)</translation>
-    </message>
-    <message>
-        <source>Bouyomi-chan port</source>
-        <translation>Port Bouyomi-chan</translation>
-    </message>
-    <message>
-        <source>Sound volume</source>
-        <translation>Głośność dźwięków</translation>
-    </message>
-    <message>
-        <source>Play test</source>
-        <translation>Test dźwięku</translation>
-    </message>
-    <message>
-        <source>Sound the over-speed alarm</source>
-        <translation>Alarm przekroczenia prędkości</translation>
-    </message>
-    <message>
-        <source>This sound&apos;s volume is fixed</source>
-        <translation>Głośność tego dźwięku jest stała</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <translation>Wersja</translation>
+        <source>Dashwatch preferences</source>
+        <translation>Preferencje programu Dashwatch</translation>
     </message>
     <message>
         <source>Language</source>
@@ -134,20 +113,8 @@
         <translation>Imperialne (mph, mi, gal)</translation>
     </message>
     <message>
-        <source>Voice test</source>
-        <translation>Test głosu</translation>
-    </message>
-    <message>
         <source>Speak with the system&apos;s voice</source>
         <translation>Mów głosem systemu</translation>
-    </message>
-</context>
-<context>
-    <name>Languages</name>
-    <message>
-        <source>English</source>
-        <extracomment>The name of this translation&apos;s language, in that language: &quot;Deutsch&quot;, &quot;Français&quot;.</extracomment>
-        <translation>Polski</translation>
     </message>
 </context>
 <context>
@@ -270,6 +237,53 @@ w pliku Dashwatch.ini w edytorze tekstu.</translation>
     <message>
         <source>Cannot write the settings file &quot;%1&quot; (the write failed part-way)</source>
         <translation>Nie można zapisać pliku ustawień „%1” (zapis przerwany w połowie)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Telemetry server address</source>
+        <translation>Adres serwera telemetrii</translation>
+    </message>
+    <message>
+        <source>Telemetry server port</source>
+        <translation>Port serwera</translation>
+    </message>
+    <message>
+        <source>Also use Bouyomi-chan (on this PC only)</source>
+        <translation>Używaj też Bouyomi-chan (tylko na tym PC)</translation>
+    </message>
+    <message>
+        <source>Bouyomi-chan port</source>
+        <translation>Port Bouyomi-chan</translation>
+    </message>
+    <message>
+        <source>Sound volume</source>
+        <translation>Głośność dźwięków</translation>
+    </message>
+    <message>
+        <source>Play test</source>
+        <translation>Test dźwięku</translation>
+    </message>
+    <message>
+        <source>Sound the over-speed alarm</source>
+        <translation>Alarm przekroczenia prędkości</translation>
+    </message>
+    <message>
+        <source>This sound&apos;s volume is fixed</source>
+        <translation>Głośność tego dźwięku jest stała</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Wersja</translation>
+    </message>
+    <message>
+        <source>Voice test</source>
+        <translation>Test głosu</translation>
     </message>
 </context>
 <context>

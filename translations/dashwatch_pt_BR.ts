@@ -74,44 +74,23 @@
         <translation>Velocidade do cruzeiro</translation>
     </message>
     <message>
-        <source>Settings</source>
-        <translation>Ajustes</translation>
+        <source>Preferences…</source>
+        <translation>Preferências…</translation>
     </message>
+</context>
+<context>
+    <name>Languages</name>
     <message>
-        <source>Telemetry server address</source>
-        <translation>Endereço do servidor de telemetria</translation>
+        <source>English</source>
+        <extracomment>The name of this translation&apos;s language, in that language: &quot;Deutsch&quot;, &quot;Français&quot;.</extracomment>
+        <translation>Português (Brasil)</translation>
     </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
     <message>
-        <source>Telemetry server port</source>
-        <translation>Porta do servidor</translation>
-    </message>
-    <message>
-        <source>Also use Bouyomi-chan (on this PC only)</source>
-        <translation>Usar também o Bouyomi-chan (só neste PC)</translation>
-    </message>
-    <message>
-        <source>Bouyomi-chan port</source>
-        <translation>Porta do Bouyomi-chan</translation>
-    </message>
-    <message>
-        <source>Sound volume</source>
-        <translation>Volume dos sons</translation>
-    </message>
-    <message>
-        <source>Play test</source>
-        <translation>Testar som</translation>
-    </message>
-    <message>
-        <source>Sound the over-speed alarm</source>
-        <translation>Alarme de excesso de velocidade</translation>
-    </message>
-    <message>
-        <source>This sound&apos;s volume is fixed</source>
-        <translation>O volume deste som é fixo</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <translation>Versão</translation>
+        <source>Dashwatch preferences</source>
+        <translation>Preferências do Dashwatch</translation>
     </message>
     <message>
         <source>Language</source>
@@ -134,20 +113,8 @@
         <translation>Imperial (mph, mi, gal)</translation>
     </message>
     <message>
-        <source>Voice test</source>
-        <translation>Testar voz</translation>
-    </message>
-    <message>
         <source>Speak with the system&apos;s voice</source>
         <translation>Falar com a voz do sistema</translation>
-    </message>
-</context>
-<context>
-    <name>Languages</name>
-    <message>
-        <source>English</source>
-        <extracomment>The name of this translation&apos;s language, in that language: &quot;Deutsch&quot;, &quot;Français&quot;.</extracomment>
-        <translation>Português (Brasil)</translation>
     </message>
 </context>
 <context>
@@ -270,6 +237,53 @@ em Dashwatch.ini com um editor de texto.</translation>
     <message>
         <source>Cannot write the settings file &quot;%1&quot; (the write failed part-way)</source>
         <translation>Não é possível gravar o arquivo de ajustes &quot;%1&quot; (a gravação falhou no meio)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Telemetry server address</source>
+        <translation>Endereço do servidor de telemetria</translation>
+    </message>
+    <message>
+        <source>Telemetry server port</source>
+        <translation>Porta do servidor</translation>
+    </message>
+    <message>
+        <source>Also use Bouyomi-chan (on this PC only)</source>
+        <translation>Usar também o Bouyomi-chan (só neste PC)</translation>
+    </message>
+    <message>
+        <source>Bouyomi-chan port</source>
+        <translation>Porta do Bouyomi-chan</translation>
+    </message>
+    <message>
+        <source>Sound volume</source>
+        <translation>Volume dos sons</translation>
+    </message>
+    <message>
+        <source>Play test</source>
+        <translation>Testar som</translation>
+    </message>
+    <message>
+        <source>Sound the over-speed alarm</source>
+        <translation>Alarme de excesso de velocidade</translation>
+    </message>
+    <message>
+        <source>This sound&apos;s volume is fixed</source>
+        <translation>O volume deste som é fixo</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versão</translation>
+    </message>
+    <message>
+        <source>Voice test</source>
+        <translation>Testar voz</translation>
     </message>
 </context>
 <context>

@@ -74,44 +74,23 @@
         <translation>Скорость круиз-контроля</translation>
     </message>
     <message>
-        <source>Settings</source>
-        <translation>Настройки</translation>
+        <source>Preferences…</source>
+        <translation>Параметры…</translation>
     </message>
+</context>
+<context>
+    <name>Languages</name>
     <message>
-        <source>Telemetry server address</source>
-        <translation>Адрес сервера телеметрии</translation>
+        <source>English</source>
+        <extracomment>The name of this translation&apos;s language, in that language: &quot;Deutsch&quot;, &quot;Français&quot;.</extracomment>
+        <translation>Русский</translation>
     </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
     <message>
-        <source>Telemetry server port</source>
-        <translation>Порт сервера</translation>
-    </message>
-    <message>
-        <source>Also use Bouyomi-chan (on this PC only)</source>
-        <translation>Также Bouyomi-chan (только на этом ПК)</translation>
-    </message>
-    <message>
-        <source>Bouyomi-chan port</source>
-        <translation>Порт Bouyomi-chan</translation>
-    </message>
-    <message>
-        <source>Sound volume</source>
-        <translation>Громкость звуков</translation>
-    </message>
-    <message>
-        <source>Play test</source>
-        <translation>Проверка</translation>
-    </message>
-    <message>
-        <source>Sound the over-speed alarm</source>
-        <translation>Сигнал превышения скорости</translation>
-    </message>
-    <message>
-        <source>This sound&apos;s volume is fixed</source>
-        <translation>Громкость этого звука постоянна</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <translation>Версия</translation>
+        <source>Dashwatch preferences</source>
+        <translation>Параметры Dashwatch</translation>
     </message>
     <message>
         <source>Language</source>
@@ -134,20 +113,8 @@
         <translation>Имперские (mph, mi, gal)</translation>
     </message>
     <message>
-        <source>Voice test</source>
-        <translation>Тест голоса</translation>
-    </message>
-    <message>
         <source>Speak with the system&apos;s voice</source>
         <translation>Озвучивать голосом системы</translation>
-    </message>
-</context>
-<context>
-    <name>Languages</name>
-    <message>
-        <source>English</source>
-        <extracomment>The name of this translation&apos;s language, in that language: &quot;Deutsch&quot;, &quot;Français&quot;.</extracomment>
-        <translation>Русский</translation>
     </message>
 </context>
 <context>
@@ -270,6 +237,53 @@ in Dashwatch.ini with a text editor.</source>
     <message>
         <source>Cannot write the settings file &quot;%1&quot; (the write failed part-way)</source>
         <translation>Не удаётся записать файл настроек «%1» (запись прервана на середине)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Telemetry server address</source>
+        <translation>Адрес сервера телеметрии</translation>
+    </message>
+    <message>
+        <source>Telemetry server port</source>
+        <translation>Порт сервера</translation>
+    </message>
+    <message>
+        <source>Also use Bouyomi-chan (on this PC only)</source>
+        <translation>Также Bouyomi-chan (только на этом ПК)</translation>
+    </message>
+    <message>
+        <source>Bouyomi-chan port</source>
+        <translation>Порт Bouyomi-chan</translation>
+    </message>
+    <message>
+        <source>Sound volume</source>
+        <translation>Громкость звуков</translation>
+    </message>
+    <message>
+        <source>Play test</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>Sound the over-speed alarm</source>
+        <translation>Сигнал превышения скорости</translation>
+    </message>
+    <message>
+        <source>This sound&apos;s volume is fixed</source>
+        <translation>Громкость этого звука постоянна</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>Voice test</source>
+        <translation>Тест голоса</translation>
     </message>
 </context>
 <context>

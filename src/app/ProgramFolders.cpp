@@ -4,14 +4,14 @@
 
 #include <QCoreApplication>
 
-#include "ExecutableDirectoryAlias.h"
+#include "platform/ExecutableDirectoryAlias.h"
 #include "settings/SettingsLocation.h"
 
 namespace dashwatch::app {
 
 std::filesystem::path ExecutableDirectory() {
   // Looked up once: the alias holds a descriptor.
-  static const std::optional<std::filesystem::path> alias = ExecutableDirectoryAlias();
+  static const std::optional<std::filesystem::path> alias = platform::ExecutableDirectoryAlias();
   if (alias) return *alias;
   // UTF-16 into the path, so that a directory name outside ASCII survives on every system.
   return std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String());
@@ -21,20 +21,11 @@ std::filesystem::path ProgramSettingsDirectory() {
   return settings::SettingsDirectory(ExecutableDirectory(), settings::UserSettingsDirectory());
 }
 
-std::filesystem::path GuideFile(const std::filesystem::path& executableDirectory) {
-#ifdef _WIN32
-  return executableDirectory / "README.txt";
-#else
-  return executableDirectory.parent_path() / "share" / "doc" / "dashwatch" / "README.md";
-#endif
-}
-
-std::filesystem::path ProgramGuide() {
-  return GuideFile(ExecutableDirectory());
-}
-
-sound::SoundFiles ProgramSoundFiles() {
-  return sound::SoundFiles(sound::InstalledSoundDirectory(ExecutableDirectory()));
+window::ProgramPlaces ProgramPlaces() {
+  const std::filesystem::path directory = ExecutableDirectory();
+  return {sound::SoundFiles(sound::InstalledSoundDirectory(directory)),
+          window::ChooseAboutLink(QStringLiteral(DASHWATCH_MAKER_URL), DASHWATCH_MAKER_URL_SET,
+                                  window::GuideFile(directory))};
 }
 
 }  // namespace dashwatch::app

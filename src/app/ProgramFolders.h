@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "sound/SoundFiles.h"
+#include "window/ProgramPlaces.h"
 
 namespace dashwatch::app {
 
@@ -13,13 +13,8 @@ std::filesystem::path ExecutableDirectory();
 // configuration folder for an installed copy.
 std::filesystem::path ProgramSettingsDirectory();
 
-// The sounds: data/ under the current directory, then the installed copy.
-sound::SoundFiles ProgramSoundFiles();
-
-// The guide that ships with the program: README.txt beside Dashwatch.exe on Windows,
-// <prefix>/share/doc/dashwatch/README.md for <prefix>/bin/Dashwatch elsewhere (the build
-// tree lays it out the same way).
-std::filesystem::path GuideFile(const std::filesystem::path& executableDirectory);
-std::filesystem::path ProgramGuide();
+// This copy's sounds (data/ under the current directory, then the installed copy) and the
+// About box's link of this build (the maker's page, or the guide beside the program).
+window::ProgramPlaces ProgramPlaces();
 
 }  // namespace dashwatch::app

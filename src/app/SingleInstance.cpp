@@ -9,8 +9,8 @@
 #include <QLocalSocket>
 #include <QThread>
 
-#include "ForegroundPermission.h"
-#include "UserRuntimeFolder.h"
+#include "platform/ForegroundPermission.h"
+#include "platform/UserRuntimeFolder.h"
 #include "settings/QtPath.h"
 
 namespace dashwatch::app {
@@ -47,12 +47,12 @@ QString SingleInstanceKey(const std::filesystem::path& settingsFile) {
 }
 
 SingleInstance::SingleInstance(const std::filesystem::path& settingsFile,
-                               const RuntimeFolder& folder)
+                               const platform::RuntimeFolder& folder)
     : lockPath_(folder.path.isEmpty()
                     ? QString()
                     : QDir(folder.path)
                           .filePath(SingleInstanceKey(settingsFile) + QStringLiteral(".lock"))),
-      serverName_(LocalServerName(folder.path, SingleInstanceKey(settingsFile))),
+      serverName_(platform::LocalServerName(folder.path, SingleInstanceKey(settingsFile))),
       problem_(folder.problem),
       lock_(lockPath_) {
   // The program runs for hours without touching its lock: only a lock whose process is gone
@@ -96,7 +96,7 @@ bool SingleInstance::ActivateRunningProgram() {
   qint64 pid = 0;
   QString host;
   QString application;
-  if (lock_.getLockInfo(&pid, &host, &application)) AllowForegroundTo(pid);
+  if (lock_.getLockInfo(&pid, &host, &application)) platform::AllowForegroundTo(pid);
 
   const QDeadlineTimer deadline(kReachMs);
   while (true) {

@@ -8,7 +8,7 @@
 #include <QLockFile>
 #include <QString>
 
-#include "UserRuntimeFolder.h"
+#include "platform/UserRuntimeFolder.h"
 
 namespace dashwatch::app {
 
@@ -30,7 +30,7 @@ class SingleInstance {
   // reach (UserRuntimeFolder()), named after the settings file's absolute path, so that
   // nothing is left beside the settings. Without a folder every claim is unavailable, for
   // the folder's problem.
-  SingleInstance(const std::filesystem::path& settingsFile, const RuntimeFolder& folder);
+  SingleInstance(const std::filesystem::path& settingsFile, const platform::RuntimeFolder& folder);
   SingleInstance(const SingleInstance&) = delete;
   SingleInstance& operator=(const SingleInstance&) = delete;
 

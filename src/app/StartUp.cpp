@@ -7,23 +7,24 @@
 #include <QApplication>
 
 #include "AbruptExit.h"
-#include "AppFonts.h"
-#include "AppIcon.h"
-#include "BrokenPipe.h"
-#include "CueBufferAllocationFailed.h"
-#include "DashboardWindow.h"
-#include "ErrorBox.h"
-#include "GroupTitleStyle.h"
-#include "HandlerGuard.h"
 #include "ProgramFolders.h"
-#include "ShutdownSignals.h"
 #include "SingleInstance.h"
-#include "StayOnTop.h"
-#include "UserRuntimeFolder.h"
-#include "WindowActivation.h"
+#include "platform/BrokenPipe.h"
+#include "platform/ShutdownSignals.h"
+#include "platform/StayOnTop.h"
+#include "platform/UserRuntimeFolder.h"
 #include "settings/SettingsFile.h"
+#include "window/ApplicationLook.h"
+#include "window/CueBufferAllocationFailed.h"
+#include "window/DashboardWindow.h"
+#include "window/ErrorBox.h"
+#include "window/HandlerGuard.h"
+#include "window/WindowActivation.h"
 
 namespace dashwatch::app {
+
+using window::DashboardWindow;
+using window::RunGuarded;
 
 namespace {
 
@@ -55,54 +56,43 @@ bool ClaimOrHandOver(SingleInstance& instance) {
 }  // namespace
 
 void PrepareApplicationAttributes() {
-  // The design's sizes are pixels at 96 dpi: fonts are set in pixels.
-  QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
-#ifdef _WIN32
-  // Windows stretches a 96-dpi program by the monitor's scale (125 %, 150 %); the window
-  // grows by the same factor, per monitor, so the layout keeps its proportions.
-  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-      Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-#else
-  // A screen only a little denser than 96 dpi keeps a scale factor of 1.
-  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
-#endif
+  window::PrepareLookAttributes();
 }
 
 void PrepareApplication() {
   // The user's configuration folder is named after the program, whatever its file is called.
   QCoreApplication::setApplicationName(QStringLiteral("Dashwatch"));
-  RegisterFontSubstitutes();
-  UseApplicationStyle();
-  QApplication::setWindowIcon(AppIcon());
+  window::UseApplicationLook();
 }
 
 int RunApplication(int& argc, char** argv) {
-  IgnoreBrokenPipes();
+  platform::IgnoreBrokenPipes();
   PrepareApplicationAttributes();
   QApplication application(argc, argv);
   PrepareApplication();
 
   const std::filesystem::path settingsDirectory = ProgramSettingsDirectory();
-  SingleInstance instance(settings::SettingsFilePath(settingsDirectory), UserRuntimeFolder());
+  SingleInstance instance(settings::SettingsFilePath(settingsDirectory),
+                          platform::UserRuntimeFolder());
   if (!ClaimOrHandOver(instance)) return 0;
 
   std::unique_ptr<DashboardWindow> form;
   try {
-    form = std::make_unique<DashboardWindow>(settingsDirectory);
-  } catch (const CueBufferAllocationFailed&) {
+    form = std::make_unique<DashboardWindow>(settingsDirectory, ProgramPlaces());
+  } catch (const window::CueBufferAllocationFailed&) {
     return 1;  // the memory message has been shown
   } catch (...) {
     // The window is abandoned and never shown; its shutdown steps do not run.
-    ShowErrorBox(std::current_exception());
+    window::ShowErrorBox(std::current_exception());
     return 0;
   }
   DashboardWindow& window = *form;
-  WatchShutdownRequests(
+  platform::WatchShutdownRequests(
       window, [&window] { RunGuarded([&window] { window.SaveSettings(); }); },
       [&window] { RunGuarded([&window] { window.ShutDown(); }); });
   const ShutDownAtAbruptExit lostDisplay([&window] { window.ShutDown(); });
-  KeepAboveOtherPrograms(window);
-  instance.ListenForLaterStarts([&window] { BringToFront(window); });
+  platform::KeepAboveOtherPrograms(window);
+  instance.ListenForLaterStarts([&window] { window::BringToFront(window); });
   // Once the window has closed for good a later start must not bring it back (that would
   // keep a program that is ending): from then on it waits for this one to end.
   QObject::connect(qApp, &QGuiApplication::lastWindowClosed, &window,

@@ -15,7 +15,7 @@ constexpr std::string_view kImperial = "imperial";
 constexpr std::string_view kMetric = "metric";
 
 // The later keys are written only when not at their default, so that a file without them is
-// written back as the original program wrote it; a file that has one keeps it, set to the
+// written back byte for byte as it was; a file that has one keeps it, set to the
 // value now chosen.
 void SetUnlessDefault(IniContent& content, std::string_view key, std::string_view value,
                       bool isDefault) {

@@ -8,7 +8,7 @@ namespace dashwatch::settings {
 // The address used when the file names none: the telemetry server on this machine.
 inline constexpr const char* kDefaultServerAddress = "http://localhost";
 
-// The values the settings file keeps, with their defaults: the ten of the original program,
+// The values the settings file keeps, with their defaults: the ten that every file holds,
 // then the language, the units and the system's voice, which the file holds only when they
 // are not the default.
 struct SettingsValues {

@@ -9,7 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "AbruptExit.h"
+#include "app/AbruptExit.h"
 
 namespace dashwatch::app {
 namespace {

@@ -299,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndToEndSignal, ::testing::Values(SIGTERM, SIG
                          });
 
 // The program speaks the language of the user's system: German under LANG=de_DE.UTF-8 (its
-// caption while polling says so), English under en_US, the original Japanese under ja_JP.
+// caption while polling says so), English under en_US, Japanese under ja_JP.
 TEST(EndToEnd, TheSystemLanguagePicksTheWindowsLanguage) {
   test::VirtualDisplay display;
   ASSERT_TRUE(display.Ready()) << "Xvfb did not start";

@@ -246,7 +246,7 @@ TEST(SettingsFile, SystemVoiceIsWrittenAfterLanguageAndUnitsOnlyWhenOn) {
                 .insert(kDefaultFile.size() - 2, "Units=imperial\r\nSystemVoice=1\r\n"));
   EXPECT_EQ(LoadSettingsFile(dir.SettingsFile()), chosen);
 
-  // Switched off again: the file is the original program's, byte for byte.
+  // Switched off again: the file holds the ten keys alone, byte for byte as before.
   SaveSettingsFile(dir.SettingsFile(), SettingsValues{});
   EXPECT_EQ(ReadBytes(dir.SettingsFile()), kDefaultFile);
   EXPECT_EQ(LoadSettingsFile(dir.SettingsFile()), SettingsValues{});

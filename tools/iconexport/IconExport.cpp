@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QSvgGenerator>
 
-#include "AppIcon.h"
+#include "window/AppIcon.h"
 
 namespace dashwatch::iconexport {
 
@@ -33,7 +33,7 @@ bool WriteSvg(const QString& file, const QString& name) {
   QPainter painter;
   if (!painter.begin(&svg)) return false;
   painter.setRenderHint(QPainter::Antialiasing);
-  app::PaintSpeedometer(painter);
+  window::PaintSpeedometer(painter);
   return painter.end() && QFileInfo(file).size() > 0;
 }
 
@@ -55,7 +55,7 @@ bool ExportIcons(const QString& name, const QString& hicolorFolder) {
   const QDir hicolor(hicolorFolder);
   for (const int size : IconSizes()) {
     const QString file = hicolor.filePath(PngFile(name, size));
-    if (!MakeFolderFor(file) || !app::SpeedometerImage(size).save(file, "PNG")) return false;
+    if (!MakeFolderFor(file) || !window::SpeedometerImage(size).save(file, "PNG")) return false;
   }
   const QString svg = hicolor.filePath(SvgFile(name));
   return MakeFolderFor(svg) && WriteSvg(svg, name);

@@ -1,8 +1,0 @@
-#include "BrokenPipe.h"
-
-namespace dashwatch::app {
-
-// Windows has no such signal: a write to a closed connection fails with an error.
-void IgnoreBrokenPipes() {}
-
-}  // namespace dashwatch::app

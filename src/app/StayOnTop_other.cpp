@@ -1,7 +1,0 @@
-#include "StayOnTop.h"
-
-namespace dashwatch::app {
-
-void KeepAboveOtherPrograms(QWidget&) {}
-
-}  // namespace dashwatch::app

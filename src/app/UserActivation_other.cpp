@@ -1,7 +1,0 @@
-#include "UserActivation.h"
-
-namespace dashwatch::app {
-
-void ActivateOnTheUsersBehalf(QWidget&) {}
-
-}  // namespace dashwatch::app

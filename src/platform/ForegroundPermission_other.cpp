@@ -1,0 +1,7 @@
+#include "ForegroundPermission.h"
+
+namespace dashwatch::platform {
+
+void AllowForegroundTo(std::int64_t) {}
+
+}  // namespace dashwatch::platform

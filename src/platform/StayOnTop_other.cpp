@@ -1,0 +1,7 @@
+#include "StayOnTop.h"
+
+namespace dashwatch::platform {
+
+void KeepAboveOtherPrograms(QWidget&) {}
+
+}  // namespace dashwatch::platform

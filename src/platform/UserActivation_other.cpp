@@ -1,0 +1,7 @@
+#include "UserActivation.h"
+
+namespace dashwatch::platform {
+
+void ActivateOnTheUsersBehalf(QWidget&) {}
+
+}  // namespace dashwatch::platform

@@ -1,0 +1,57 @@
+#include "AnnouncementOutput.h"
+
+#include <cstdint>
+#include <utility>
+
+#include "speech/BouyomiChanVoice.h"
+#include "speech/SystemVoice.h"
+
+namespace dashwatch::window {
+
+AnnouncementOutput::AnnouncementOutput(Outcome outcome) : outcome_(std::move(outcome)) {}
+
+AnnouncementOutput::~AnnouncementOutput() {
+  voice_.reset();
+}
+
+void AnnouncementOutput::Say(const SpeechChoice& choice, speech::Announcement announcement,
+                             speech::Clock::time_point notBefore) {
+  if (choice.output == SpeechOutput::Off) {
+    voice_.reset();
+    reached_ = choice;
+    return;
+  }
+  if ((!voice_ || !(choice == reached_)) && !Reach(choice)) return;
+  voice_->Say(std::move(announcement), notBefore);
+}
+
+bool AnnouncementOutput::Reach(const SpeechChoice& choice) {
+  voice_.reset();  // the voice of the old choice says nothing more
+  reached_ = choice;
+  if (choice.output == SpeechOutput::SystemVoice) {
+    voice_ = speech::MakeSystemVoice(ReportFrom(choice.output));
+    return true;
+  }
+  bool isNumber = false;
+  const uint port = choice.bouyomichanPort.trimmed().toUInt(&isNumber);
+  if (!isNumber || port == 0 || port > UINT16_MAX) {
+    outcome_(choice.output,
+             tr("Bouyomi-chan port %1 is not a port number").arg(choice.bouyomichanPort));
+    return false;
+  }
+  voice_ = std::make_unique<speech::BouyomiChanVoice>(static_cast<std::uint16_t>(port),
+                                                      ReportFrom(choice.output));
+  return true;
+}
+
+speech::DeliveryReport AnnouncementOutput::ReportFrom(SpeechOutput output) {
+  // The voice calls this on its own thread; the receiver outlives the voice.
+  return [this, output](const std::string& failure) {
+    QMetaObject::invokeMethod(
+        &receiver_,
+        [this, output, failure = QString::fromStdString(failure)] { outcome_(output, failure); },
+        Qt::QueuedConnection);
+  };
+}
+
+}  // namespace dashwatch::window

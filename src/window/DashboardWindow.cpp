@@ -1,0 +1,425 @@
+#include "DashboardWindow.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <QAction>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolButton>
+
+#include "CueBufferAllocationFailed.h"
+#include "FetchFailureTip.h"
+#include "HandlerGuard.h"
+#include "OptionsDialog.h"
+#include "SettingsPanel.h"
+#include "WindowPlacement.h"
+#include "cues/LimitAnnouncement.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsValues.h"
+#include "sound/FileAccess.h"
+#include "telemetry/ImperialReadouts.h"
+#include "telemetry/PollCycle.h"
+#include "texts/Languages.h"
+#include "texts/ProgramTexts.h"
+#include "texts/SpokenTexts.h"
+
+namespace dashwatch::window {
+
+namespace {
+
+// Labels size themselves to their text, as the design's labels do.
+void SetLabelText(QLabel* label, const QString& text) {
+  label->setText(text);
+  label->adjustSize();
+}
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+DashboardWindow::DashboardWindow(const std::filesystem::path& settingsDirectory,
+                                 ProgramPlaces places)
+    : settingsPath_(settings::SettingsFilePath(settingsDirectory)), places_(std::move(places)) {
+  // The system's language until the settings say otherwise, so that their own errors are
+  // already in it.
+  translations_.Use(texts::ChooseLanguage(QLocale::system().uiLanguages(), {}));
+  BuildControls();
+  SetOuterSize({kOuterWidth, kFoldedInHeight});
+  pollLoop_ = new PollLoop(*this, this);
+  ConnectHandlers();
+  LoadSettings();
+  if (!cuePlayer_.AllocateCueBuffer(cueBufferSize_)) {
+    messages_.ShowError(tr("Memory allocation failed. This tool cannot start.").toStdString());
+    throw CueBufferAllocationFailed();
+  }
+  alarmSound_.Open(reinterpret_cast<void*>(winId()));
+  // Looked up like the cue files: under the current directory, then the installed copy.
+  alarmSound_.Load(sound::SdlFileName(places_.sounds.Locate("se3.wav")), 1);
+}
+
+DashboardWindow::~DashboardWindow() = default;
+
+template <typename Signal, typename Sender>
+void DashboardWindow::ConnectGuarded(Sender* sender, Signal signal,
+                                     void (DashboardWindow::*handler)()) {
+  connect(sender, signal, this,
+          [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
+}
+
+void DashboardWindow::ConnectHandlers() {
+  ConnectGuarded(settingsToggle_, &QToolButton::clicked, &DashboardWindow::OnSettingsToggleClicked);
+  ConnectGuarded(startStopButton_, &QPushButton::clicked, &DashboardWindow::OnStartStopClicked);
+  ConnectGuarded(settingsPanel_->SoundTestButton(), &QPushButton::clicked,
+                 &DashboardWindow::OnSoundTestClicked);
+  ConnectGuarded(settingsPanel_->VoiceTestButton(), &QPushButton::clicked,
+                 &DashboardWindow::OnVoiceTestClicked);
+  ConnectGuarded(optionsButton_, &QPushButton::clicked, &DashboardWindow::OnOptionsClicked);
+  ConnectGuarded(optionsAction_, &QAction::triggered, &DashboardWindow::OnOptionsClicked);
+  ConnectGuarded(optionsDialog_->LanguageChoice(), &QComboBox::currentIndexChanged,
+                 &DashboardWindow::OnLanguageChosen);
+  ConnectGuarded(optionsDialog_->UnitsChoice(), &QComboBox::currentIndexChanged,
+                 &DashboardWindow::OnUnitsChosen);
+  // Queued: Qt moves its windows off the removed screen after announcing it, and the other
+  // screens' areas are those that remain by then.
+  connect(qGuiApp, &QGuiApplication::screenRemoved, this, &DashboardWindow::KeepReachable,
+          Qt::QueuedConnection);
+}
+
+void DashboardWindow::KeepReachable() {
+  // A monitor unplugged while the program runs: the rule of the start, from where it is now.
+  const QPoint reachable = OpeningPosition(pos(), QSize(kOuterWidth, kFoldedInHeight),
+                                           AvailableScreenAreas(), PrimaryScreenArea());
+  if (reachable != pos()) move(reachable);
+}
+
+void DashboardWindow::OnSettingsToggleClicked() {
+  // The height alone decides; the button's pressed look is not consulted.
+  if (OuterHeight() == kFoldedInHeight) {
+    FoldOut();
+  } else {
+    FoldIn();
+  }
+}
+
+void DashboardWindow::OnStartStopClicked() {
+  if (PollingTag() == 0) {
+    SetPollingTag(1);
+    setWindowTitle(tr("Dashwatch - Active"));
+    startStopButton_->setText(tr("Stop"));
+    settingsToggle_->setEnabled(false);
+    FoldIn();
+    pollLoop_->Start();
+    return;
+  }
+  pollLoop_->Stop();
+  SetPollingTag(0);
+  setWindowTitle(tr("Dashwatch"));
+  startStopButton_->setText(tr("Start"));
+  settingsToggle_->setEnabled(true);
+  for (int panel = 0; panel <= 3; ++panel) {
+    statusPanels_[panel]->setText({});
+  }
+  statusPanels_[0]->setToolTip({});
+  for (const auto emptied : {telemetry::Readout::ConnectionStatus, telemetry::Readout::Fuel,
+                             telemetry::Readout::Odometer}) {
+    Shown(emptied) = {};
+  }
+  fetchFailure_.clear();
+}
+
+void DashboardWindow::OnOptionsClicked() {
+  optionsDialog_->show();
+  optionsDialog_->raise();
+  optionsDialog_->activateWindow();
+}
+
+void DashboardWindow::OnSoundTestClicked() {
+  cuePlayer_.PlayTestCue(settingsPanel_->Volume());
+}
+
+void DashboardWindow::OnVoiceTestClicked() {
+  // A limit of 80 km/h, as the window would show it.
+  const std::string shown = imperialUnits_
+                                ? telemetry::ImperialText(telemetry::Readout::Limit, " 80", {80})
+                                : std::string(" 80");
+  Say(texts::SpokenTexts::NewLimit(FromUtf8(shown).trimmed(), imperialUnits_), {});
+}
+
+void DashboardWindow::OnLanguageChosen() {
+  // Installing the translations posts every window a LanguageChange, which retranslates
+  // it; this window's texts change before the next event already.
+  translations_.Use(
+      texts::ChooseLanguage(QLocale::system().uiLanguages(), optionsDialog_->LanguageChosen()));
+  RetranslateUi();
+}
+
+void DashboardWindow::OnUnitsChosen() {
+  SetImperialUnits(optionsDialog_->ImperialUnitsChosen());
+}
+
+std::string DashboardWindow::TelemetryUrl() {
+  return telemetry::BuildTelemetryUrl(settingsPanel_->Address().toStdString(),
+                                      settingsPanel_->Port().toStdString());
+}
+
+void DashboardWindow::ShowFetched(const std::string& body, const std::string& failure,
+                                  const std::string& url) {
+  // Why the server was not found, on the panel that says so; nothing while connected.
+  fetchFailure_ = body.empty() ? failure : std::string();
+  fetchUrl_ = url;
+  statusPanels_[0]->setToolTip(body.empty() ? FetchFailureTip(failure, url) : QString());
+  telemetry::ShowFetchedBody(body, *this, placement_, *this);
+}
+
+void DashboardWindow::ShutDown() {
+  // Once only: the end of a Windows session runs it before the message loop is over.
+  if (shutDown_) return;
+  shutDown_ = true;
+  // No poll may come any more, nor the answer of one in flight: a box shown below runs a
+  // loop of its own, which would otherwise go on delivering them.
+  pollLoop_->Stop();
+  SaveSettings();
+  cuePlayer_.ReleaseCueBuffer();
+  alarmSound_.Close();
+}
+
+void DashboardWindow::LoadSettings() {
+  const settings::SettingsValues values = settings::LoadSettingsFile(settingsPath_);
+  // A position from a monitor that is gone would open the window where nobody can reach it.
+  move(OpeningPosition(QPoint(values.Left, values.Top), QSize(kOuterWidth, kFoldedInHeight),
+                       AvailableScreenAreas(), PrimaryScreenArea()));
+  settingsPanel_->Load(values);
+  cueBufferSize_ = values.SEBufferSize;
+  optionsDialog_->Load(values);
+  OnLanguageChosen();  // also where the choice stays automatic
+}
+
+void DashboardWindow::SaveSettings() {
+  settings::SettingsValues values;
+  values.Left = pos().x();  // the outer frame's edges
+  values.Top = pos().y();
+  settingsPanel_->Store(values);
+  values.SEBufferSize = cueBufferSize_;
+  optionsDialog_->Store(values);
+  values.ImperialUnits = imperialUnits_;
+  settings::SaveSettingsFile(settingsPath_, values);
+}
+
+void DashboardWindow::Show(telemetry::Readout readout, const std::string& text) {
+  Shown(readout) = {text, std::nullopt};
+  Display(readout);
+}
+
+void DashboardWindow::ShowMeasured(telemetry::Readout readout, const std::string& text,
+                                   const telemetry::MetricMeasure& metric) {
+  Shown(readout) = {text, metric};
+  Display(readout);
+}
+
+DashboardWindow::ShownReadout& DashboardWindow::Shown(telemetry::Readout readout) {
+  return shownReadouts_[static_cast<std::size_t>(readout)];
+}
+
+void DashboardWindow::SetImperialUnits(bool imperial) {
+  if (imperial == imperialUnits_) return;
+  imperialUnits_ = imperial;
+  RetranslateUi();  // the speed group's caption names the unit
+  // Only texts made from a measure change; the others (" - ", the design's texts before the
+  // first cycle) stay as they are.
+  using telemetry::Readout;
+  for (const Readout readout :
+       {Readout::Speed, Readout::CruiseSpeed, Readout::Limit, Readout::Odometer, Readout::Fuel}) {
+    if (Shown(readout).metric) Display(readout);
+  }
+}
+
+void DashboardWindow::Display(telemetry::Readout readout) {
+  const ShownReadout& shown = Shown(readout);
+  const std::string& text = imperialUnits_ && shown.metric
+                                ? telemetry::ImperialText(readout, shown.text, *shown.metric)
+                                : shown.text;
+  const QString shownText = FromUtf8(text);
+  switch (readout) {
+    case telemetry::Readout::ConnectionStatus:
+      statusPanels_[0]->setText(texts::ProgramTexts::ConnectionStatus(text));
+      return;
+    case telemetry::Readout::Fuel:
+      statusPanels_[1]->setText(shownText);
+      return;
+    case telemetry::Readout::Odometer:
+      statusPanels_[2]->setText(shownText);
+      return;
+    case telemetry::Readout::Speed:
+      SetLabelText(speedLabel_, shownText);
+      return;
+    case telemetry::Readout::CruiseSpeed:
+      SetLabelText(cruiseSpeedLabel_, shownText);
+      return;
+    case telemetry::Readout::Gear:
+      SetLabelText(gearLabel_, shownText);
+      return;
+    case telemetry::Readout::EngineRpm:
+      SetLabelText(rpmLabel_, shownText);
+      return;
+    case telemetry::Readout::Limit:
+      SetLabelText(limitLabel_, shownText);
+      return;
+  }
+}
+
+void DashboardWindow::UpdateGradient(int speedValue) {
+  if (const auto word = gradient_.UpdateGradient(speedValue, placement_.PlacementY)) {
+    shownGradient_ = *word;
+    SetLabelText(gradientLabel_, texts::ProgramTexts::GradientWord(*word));
+  }
+}
+
+void DashboardWindow::CheckLimitChange(int limitValue) {
+  const int lastLimit = limitCue_.LastLimit();
+  cueLength_.reset();
+  limitCue_.CheckLimitChange(limitValue, *this);
+  if (cueLength_) AnnounceLimit(lastLimit, limitValue, *cueLength_);
+}
+
+void DashboardWindow::AnnounceLimit(int lastLimit, int limitValue,
+                                    std::chrono::milliseconds cueLength) {
+  switch (cues::AnnounceLimitChange(lastLimit, limitValue, true)) {
+    case cues::LimitAnnouncement::None:
+      return;
+    case cues::LimitAnnouncement::NewLimit:
+      // The number the Limit label shows now, in the units chosen.
+      Say(texts::SpokenTexts::NewLimit(limitLabel_->text().trimmed(), imperialUnits_), cueLength);
+      return;
+    case cues::LimitAnnouncement::LimitEnded:
+      Say(texts::SpokenTexts::LimitEnded(), cueLength);
+      return;
+  }
+}
+
+void DashboardWindow::Say(const QString& text, std::chrono::milliseconds after) {
+  const SpeechChoice choice = ChosenSpeech();
+  if (choice.output == SpeechOutput::Off) return;
+  // Speech services take tags such as "pt-BR".
+  const QString language = QString(translations_.Language()).replace(u'_', u'-');
+  announcements_.Say(choice, {text.toStdString(), language.toStdString()},
+                     speech::Clock::now() + after);
+}
+
+SpeechChoice DashboardWindow::ChosenSpeech() const {
+  // Bouyomi-chan is the one the user set up on purpose.
+  if (settingsPanel_->BouyomiChanChosen()) {
+    return {SpeechOutput::BouyomiChan, settingsPanel_->BouyomiChanPort()};
+  }
+  if (optionsDialog_->SystemVoiceChosen()) return {SpeechOutput::SystemVoice, {}};
+  return {};
+}
+
+void DashboardWindow::ShowSpeechOutcome(SpeechOutput output, const QString& failure) {
+  // Failures are silent; the option that tried tells why when hovered.
+  const QString tip = failure.isEmpty() ? QString() : OneLineTip(failure);
+  if (output == SpeechOutput::BouyomiChan) {
+    settingsPanel_->ShowBouyomiChanFailure(tip);
+  } else {
+    optionsDialog_->ShowSystemVoiceFailure(tip);
+  }
+}
+
+void DashboardWindow::CheckOverSpeed(int speedValue, int limitValue) {
+  overSpeed_.CheckOverSpeed(
+      speedValue, limitValue, [this] { return settingsPanel_->OverSpeedAlarmChosen(); },
+      alarmChannel_);
+}
+
+void DashboardWindow::PlayCue(int kind) {
+  // When both cues sound in one cycle, the second cuts off the first: its length counts.
+  cueLength_ = cuePlayer_.PlayCue(kind, settingsPanel_->Volume());
+}
+
+int DashboardWindow::PollingTag() const {
+  return startStopButton_->property("Tag").toInt();
+}
+
+void DashboardWindow::SetPollingTag(int tag) {
+  startStopButton_->setProperty("Tag", tag);
+}
+
+void DashboardWindow::FoldIn() {
+  SetOuterSize({kOuterWidth, kFoldedInHeight});
+  settingsPanel_->hide();
+  optionsRow_->hide();
+  settingsToggle_->setText(tr("▲Settings"));
+}
+
+void DashboardWindow::FoldOut() {
+  SetOuterSize({kOuterWidth, kFoldedOutHeight});
+  settingsPanel_->show();
+  optionsRow_->show();
+  settingsToggle_->setText(tr("▼Settings"));
+}
+
+int DashboardWindow::OuterHeight() const {
+  return frameGeometry().height();
+}
+
+void DashboardWindow::SetOuterSize(QSize outer) {
+  outerSize_ = outer;
+  FitClientToOuterSize();
+}
+
+void DashboardWindow::FitClientToOuterSize() {
+  // The sizes are those of the outer frame. A window manager's frame is known only once the
+  // window is shown (none without a window manager), so the client is fitted again then.
+  const QRect frame = frameGeometry();
+  const QRect client = geometry();
+  const QSize margins(frame.width() - client.width(), frame.height() - client.height());
+  QSize wanted = outerSize_ - margins;
+  if (outerSize_.height() == kFoldedOutHeight) {
+    // The row below the settings panel stays clear of the status bar, however much of the
+    // outer height the frame takes.
+    wanted.setHeight(
+        std::max(wanted.height(), optionsRow_->geometry().bottom() + 1 + kStatusBarHeight));
+  }
+  if (size() != wanted || minimumSize() != wanted || maximumSize() != wanted) {
+    setFixedSize(wanted);
+  }
+  DockStatusBar();
+}
+
+void DashboardWindow::DockStatusBar() {
+  // Docked to the bottom edge, full width, in both heights.
+  statusBar_->setGeometry(0, height() - kStatusBarHeight, width(), kStatusBarHeight);
+}
+
+bool DashboardWindow::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::WindowStateChange:
+      FitClientToOuterSize();
+      break;
+    case QEvent::LanguageChange:
+      RetranslateUi();
+      break;
+    default:
+      break;
+  }
+  return handled;
+}
+
+void DashboardWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  DockStatusBar();
+}
+
+}  // namespace dashwatch::window

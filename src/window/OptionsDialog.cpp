@@ -1,0 +1,127 @@
+#include "OptionsDialog.h"
+
+#include <algorithm>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QVBoxLayout>
+
+#include "texts/Languages.h"
+
+namespace dashwatch::window {
+
+namespace {
+
+QString FromUtf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A choice in a titled group, as the settings panel shows its fields.
+QComboBox* MakeChoice(QGroupBox* group, const char* groupName, const char* choiceName) {
+  group->setObjectName(QString::fromLatin1(groupName));
+  auto* choice = new QComboBox(group);
+  choice->setObjectName(QString::fromLatin1(choiceName));
+  choice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  (new QVBoxLayout(group))->addWidget(choice);
+  return choice;
+}
+
+// The widest item decides the choice's width, so that none is cut in any language (the
+// combo box's own measure of its contents comes out a few pixels short in some faces).
+void FitToWidestItem(QComboBox* choice) {
+  int widest = 0;
+  for (int i = 0; i < choice->count(); ++i) {
+    QStyleOptionComboBox option;
+    option.initFrom(choice);
+    option.currentText = choice->itemText(i);
+    const QSize text(choice->fontMetrics().horizontalAdvance(choice->itemText(i)),
+                     choice->fontMetrics().height());
+    widest = std::max(
+        widest,
+        choice->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, choice).width());
+  }
+  choice->setMinimumWidth(widest);
+}
+
+}  // namespace
+
+OptionsDialog::OptionsDialog(QWidget* window) : QDialog(window) {
+  setObjectName(QStringLiteral("OptionsDialog"));
+  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+  systemVoiceCheck_ = new QCheckBox(this);
+  systemVoiceCheck_->setObjectName(QStringLiteral("SystemVoice"));
+  languageGroup_ = new QGroupBox(this);
+  languageChoice_ = MakeChoice(languageGroup_, "LanguageGroup", "LanguageChoice");
+  languageChoice_->addItem({}, QString());  // automatic; its name follows the language
+  for (const texts::Language& language : texts::ProgramLanguages()) {
+    const QString code =
+        QString::fromLatin1(language.code.data(), static_cast<qsizetype>(language.code.size()));
+    languageChoice_->addItem(texts::LanguageNameInItself(code), code);
+  }
+  unitsGroup_ = new QGroupBox(this);
+  unitsChoice_ = MakeChoice(unitsGroup_, "UnitsGroup", "UnitsChoice");
+  unitsChoice_->addItem({});  // metric
+  unitsChoice_->addItem({});  // imperial
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* choices = new QHBoxLayout;
+  choices->addWidget(languageGroup_);
+  choices->addWidget(unitsGroup_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(choices);
+  layout->addWidget(systemVoiceCheck_);
+  layout->addStretch();
+  layout->addWidget(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void OptionsDialog::RetranslateUi() {
+  setWindowTitle(tr("Dashwatch preferences"));
+  systemVoiceCheck_->setText(tr("Speak with the system's voice"));
+  languageGroup_->setTitle(tr("Language"));
+  languageChoice_->setItemText(0, tr("Automatic"));
+  unitsGroup_->setTitle(tr("Units"));
+  unitsChoice_->setItemText(0, tr("Metric (km/h, km, l)"));
+  unitsChoice_->setItemText(1, tr("Imperial (mph, mi, gal)"));
+  FitToWidestItem(languageChoice_);
+  FitToWidestItem(unitsChoice_);
+}
+
+void OptionsDialog::Load(const settings::SettingsValues& values) {
+  languageChoice_->setCurrentIndex(std::max(
+      0, languageChoice_->findData(texts::KnownLanguageOrAutomatic(FromUtf8(values.Language)))));
+  unitsChoice_->setCurrentIndex(values.ImperialUnits ? 1 : 0);
+  systemVoiceCheck_->setChecked(values.SystemVoice);
+}
+
+void OptionsDialog::Store(settings::SettingsValues& values) const {
+  values.Language = LanguageChosen().toStdString();
+  values.ImperialUnits = ImperialUnitsChosen();
+  values.SystemVoice = SystemVoiceChosen();
+}
+
+QString OptionsDialog::LanguageChosen() const {
+  return languageChoice_->currentData().toString();
+}
+
+bool OptionsDialog::ImperialUnitsChosen() const {
+  return unitsChoice_->currentIndex() == 1;
+}
+
+bool OptionsDialog::SystemVoiceChosen() const {
+  return systemVoiceCheck_->isChecked();
+}
+
+void OptionsDialog::ShowSystemVoiceFailure(const QString& tip) {
+  systemVoiceCheck_->setToolTip(tip);
+}
+
+}  // namespace dashwatch::window

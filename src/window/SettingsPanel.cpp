@@ -1,0 +1,195 @@
+#include "SettingsPanel.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextLayout>
+
+#include "AppFonts.h"
+#include "DesignPlacement.h"
+#include "HandlerGuard.h"
+
+namespace dashwatch::window {
+
+namespace {
+
+QString FromUtf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A check box draws its caption on one line; the design's reader switch wraps its caption
+// within the width beside the indicator. Breaks go where the language allows one; nothing is
+// dropped, so the caption without its line breaks is the text.
+QString WrappedCaption(const QCheckBox* box, const QString& text) {
+  QStyleOptionButton option;
+  option.initFrom(box);
+  const QStyle* style = box->style();
+  const int beside = box->width() - style->pixelMetric(QStyle::PM_IndicatorWidth, &option, box) -
+                     style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, box) -
+                     2 * style->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, box);
+  QTextLayout layout(text, box->font());
+  layout.beginLayout();
+  QStringList lines;
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(beside);
+    lines << text.mid(line.textStart(), line.textLength());
+  }
+  layout.endLayout();
+  return lines.join(u'\n');
+}
+
+}  // namespace
+
+SettingsPanel::SettingsPanel(QWidget* window, const AboutLink& aboutLink) : QGroupBox(window) {
+  Place(this, "Config", 8, 144, 474, 329);
+  hide();
+
+  addressGroup_ = MakeGroupBox(this, "GroupBox5", 14, 16, 460, 49);
+  addressEdit_ = MakeEdit(addressGroup_, "TMSAddress", 438);
+  portGroup_ = MakeGroupBox(this, "GroupBox6", 14, 71, 156, 49);
+  portEdit_ = MakeEdit(portGroup_, "TMSPort", 134);
+
+  // Bouyomi-chan, reached on this PC at the port below, reads each new limit aloud.
+  bouyomichanCheck_ = Place(new QCheckBox(this), "Bouyomichan", 14, 126, 187, 41);
+  bouyomichanPortGroup_ = MakeGroupBox(this, "GroupBox7", 14, 173, 156, 49);
+  bouyomichanPortEdit_ = MakeEdit(bouyomichanPortGroup_, "BYCPort", 134);
+
+  volumeCaption_ = MakeLabel(this, "Label1", 14, 228, 91, 13, {});
+  volumePercentLabel_ = MakeLabel(this, "VolumeLabel", 294, 231, 28, 13, QStringLiteral(" 50%"));
+  volumePercentLabel_->setFont(DesignFont(kMsGothic, 13));
+  PaintTextBlack(volumePercentLabel_);
+  volumeSlider_ = Place(new QSlider(Qt::Horizontal, this), "Volume", 14, 247, 318, 42);
+  volumeSlider_->setRange(0, 100);
+  volumeSlider_->setPageStep(10);
+  volumeSlider_->setTickInterval(10);
+  volumeSlider_->setTickPosition(QSlider::TicksBelow);
+  volumeSlider_->setValue(50);
+  // valueChanged fires only when the position really changes, also when the program sets it.
+  connect(volumeSlider_, &QSlider::valueChanged, this,
+          [this] { RunGuarded([this] { OnVolumeChanged(); }); });
+
+  soundTestButton_ = Place(new QPushButton(this), "Button2", 350, 250, 113, 25);
+  voiceTestButton_ = Place(new QPushButton(this), "VoiceTest", 350, 281, 113, 25);
+  overSpeedAlarmCheck_ = Place(new QCheckBox(this), "SpeedOver", 14, 292, 227, 17);
+  BuildAboutBox(aboutLink);
+}
+
+void SettingsPanel::BuildAboutBox(const AboutLink& aboutLink) {
+  aboutPanel_ = Place(new QFrame(this), "Panel1", 223, 71, 240, 149);
+  aboutPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  aboutPanel_->setFont(DesignFont(kTahoma, 21));
+  versionCaption_ = MakeLabel(aboutPanel_, "Label2", 40, 8, 69, 25, {});
+  versionLabel_ =
+      MakeLabel(aboutPanel_, "Version", 136, 8, 54, 25, QStringLiteral(DASHWATCH_VERSION_TEXT));
+  copyrightLabel_ =
+      MakeLabel(aboutPanel_, "Label3", 12, 56, 221, 36, QStringLiteral(DASHWATCH_COPYRIGHT));
+  copyrightLabel_->setFont(DesignFont(kTahoma, 15));
+  copyrightLabel_->setWordWrap(true);
+
+  makerLink_ = MakeLabel(
+      aboutPanel_, "LinkLabel1", 60, 114, 107, 19,
+      QStringLiteral("<a href=\"%1\">%2</a>")
+          .arg(aboutLink.target.toString().toHtmlEscaped(), aboutLink.text.toHtmlEscaped()));
+  makerLink_->setTextFormat(Qt::RichText);
+  makerLink_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+  makerLink_->setOpenExternalLinks(false);
+  // The window's font, not the panel's: the link's design height (19) holds no 21 px text.
+  makerLink_->setFont(DesignFont(kTahoma, 11));
+  connect(makerLink_, &QLabel::linkActivated, this, [target = aboutLink.target] {
+    RunGuarded([&target] { QDesktopServices::openUrl(target); });
+  });
+}
+
+void SettingsPanel::RetranslateUi() {
+  setTitle(tr("Settings"));
+  addressGroup_->setTitle(tr("Telemetry server address"));
+  portGroup_->setTitle(tr("Telemetry server port"));
+  bouyomichanCheck_->setText(
+      WrappedCaption(bouyomichanCheck_, tr("Also use Bouyomi-chan (on this PC only)")));
+  bouyomichanPortGroup_->setTitle(tr("Bouyomi-chan port"));
+  volumeCaption_->setText(tr("Sound volume"));
+  soundTestButton_->setText(tr("Play test"));
+  voiceTestButton_->setText(tr("Voice test"));
+  overSpeedAlarmCheck_->setText(tr("Sound the over-speed alarm"));
+  overSpeedAlarmCheck_->setToolTip(tr("This sound's volume is fixed"));
+  versionCaption_->setText(tr("Version"));
+  AutoSizeLabels();
+}
+
+void SettingsPanel::AutoSizeLabels() {
+  // The design's labels size themselves to their text in their font; the substitute faces
+  // are wider or narrower than the design's, so the sizes come from the text, the
+  // positions from the design. The copyright line wraps within its width.
+  for (QLabel* label :
+       {volumeCaption_, volumePercentLabel_, versionCaption_, versionLabel_, makerLink_}) {
+    label->adjustSize();
+  }
+  copyrightLabel_->resize(copyrightLabel_->width(),
+                          copyrightLabel_->heightForWidth(copyrightLabel_->width()));
+}
+
+void SettingsPanel::OnVolumeChanged() {
+  volumePercentLabel_->setText(QStringLiteral("%1%").arg(volumeSlider_->value()));
+  volumePercentLabel_->adjustSize();
+}
+
+void SettingsPanel::Load(const settings::SettingsValues& values) {
+  addressEdit_->setText(FromUtf8(values.Adress));
+  portEdit_->setText(FromUtf8(values.Port));
+  bouyomichanCheck_->setChecked(values.Bouyomichan);
+  bouyomichanPortEdit_->setText(FromUtf8(values.BouyomichanPort));
+  volumeSlider_->setValue(values.SEVolume);  // clamped to 0..100 by the slider
+  overSpeedAlarmCheck_->setChecked(values.SpeedOver);
+}
+
+void SettingsPanel::Store(settings::SettingsValues& values) const {
+  values.Adress = Address().toStdString();
+  values.Port = Port().toStdString();
+  values.Bouyomichan = BouyomiChanChosen();
+  values.BouyomichanPort = BouyomiChanPort().toStdString();
+  values.SEVolume = Volume();
+  values.SpeedOver = OverSpeedAlarmChosen();
+}
+
+QString SettingsPanel::Address() const {
+  return addressEdit_->text();
+}
+
+QString SettingsPanel::Port() const {
+  return portEdit_->text();
+}
+
+bool SettingsPanel::BouyomiChanChosen() const {
+  return bouyomichanCheck_->isChecked();
+}
+
+QString SettingsPanel::BouyomiChanPort() const {
+  return bouyomichanPortEdit_->text();
+}
+
+int SettingsPanel::Volume() const {
+  return volumeSlider_->value();
+}
+
+bool SettingsPanel::OverSpeedAlarmChosen() const {
+  return overSpeedAlarmCheck_->isChecked();
+}
+
+void SettingsPanel::ShowBouyomiChanFailure(const QString& tip) {
+  bouyomichanCheck_->setToolTip(tip);
+}
+
+std::vector<QWidget*> SettingsPanel::TabChain() const {
+  // Within the panel: the address, the port, the reader switch and its port, the volume, the
+  // About box, the sound test, the voice test, the alarm switch.
+  return {addressEdit_, portEdit_,        bouyomichanCheck_, bouyomichanPortEdit_, volumeSlider_,
+          makerLink_,   soundTestButton_, voiceTestButton_,  overSpeedAlarmCheck_};
+}
+
+}  // namespace dashwatch::window
