@@ -145,7 +145,7 @@
     <name>ProgramTexts</name>
     <message>
         <source>Server Connected</source>
-        <translation>Сервер подключён</translation>
+        <translation>Подключено</translation>
     </message>
     <message>
         <source>Server not found</source>
@@ -284,7 +284,7 @@ in Dashwatch.ini with a text editor.</source>
     </message>
     <message>
         <source>Also use Bouyomi-chan (on this PC only)</source>
-        <translation>Озвучивать и через Bouyomi-chan (только на этом ПК)</translation>
+        <translation>Включить Bouyomi-chan (только на этом ПК)</translation>
     </message>
     <message>
         <source>Bouyomi-chan port</source>

@@ -34,11 +34,14 @@ QLabel* MakeBigReadout(QWidget* parent, const char* name, int left, const QStrin
   return label;
 }
 
-// The gradient word's design size, and the smallest it is drawn at to keep clear of the gear.
+// The gradient word's design place and size, and the smallest it is drawn at to keep clear of
+// the gear.
+constexpr int kRoadLeft = 100;
+constexpr int kRoadTop = 99;
 constexpr int kRoadPixelSize = 32;
 constexpr int kSmallestRoadPixelSize = 20;
 // Between the gradient word and the gear number, so that the two never read as one.
-constexpr int kRoadToGearGap = 8;
+constexpr int kRoadToGearGap = 6;
 
 }  // namespace
 
@@ -97,8 +100,9 @@ void DashboardWindow::ExplainSettingsToggle() {
 
 void DashboardWindow::ShowGradientWord(cues::Gradient gradient) {
   const QString word = texts::ProgramTexts::GradientWord(gradient);
-  const int room = gearLabel_->x() - kRoadToGearGap - gradientLabel_->x();
-  QFont font = DesignFont(kTahoma, kRoadPixelSize);
+  const int room = gearLabel_->x() - kRoadToGearGap - kRoadLeft;
+  const QFont designFont = DesignFont(kTahoma, kRoadPixelSize);
+  QFont font = designFont;
   while (font.pixelSize() > kSmallestRoadPixelSize &&
          QFontMetrics(font).horizontalAdvance(word) > room) {
     font.setPixelSize(font.pixelSize() - 1);
@@ -106,6 +110,9 @@ void DashboardWindow::ShowGradientWord(cues::Gradient gradient) {
   gradientLabel_->setFont(font);
   gradientLabel_->setText(word);
   gradientLabel_->adjustSize();
+  // A smaller word stands on the design word's baseline.
+  gradientLabel_->move(kRoadLeft,
+                       kRoadTop + QFontMetrics(designFont).ascent() - QFontMetrics(font).ascent());
 }
 
 void DashboardWindow::NameStatusUnits() {
@@ -131,7 +138,7 @@ void DashboardWindow::BuildReadouts() {
   settingsToggle_->setCheckable(true);
   settingsToggle_->setFocusPolicy(Qt::NoFocus);
 
-  gradientLabel_ = MakeLabel(this, "Road", 100, 99, 10, 39, {});
+  gradientLabel_ = MakeLabel(this, "Road", kRoadLeft, kRoadTop, 10, 39, {});
   gradientLabel_->setFont(DesignFont(kTahoma, kRoadPixelSize));
   rpmLabel_ = MakeLabel(this, "rpm", 280, 104, 9, 29, {});
   rpmLabel_->setFont(DesignFont(kUiGothic, 29));

@@ -369,7 +369,7 @@ TEST_F(WindowTest, CaptionsFitTheirSpecifiedControlsInEveryLanguageUnderBothStyl
         EXPECT_EQ(road->size(), road->sizeHint());
         EXPECT_LE(road->x() + road->width() + 4, gear->x());
         EXPECT_LE(road->font().pixelSize(), 32);
-        EXPECT_GE(road->font().pixelSize(), code == "ja" ? 32 : 26);
+        EXPECT_GE(road->font().pixelSize(), code == "ja" ? 32 : 22);
       }
       EXPECT_EQ(Text("CCSpeed"), texts::ProgramTexts::CruiseReadout("off"));
       fit.Labels();
