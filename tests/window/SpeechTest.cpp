@@ -253,13 +253,14 @@ TEST_F(SpeechTest, RefusedPortIsToldInTheTooltipAndClearedByTheNextDelivery) {
 TEST_F(SpeechTest, SystemVoiceSaysTheLimitInTheWindowsLanguageAndJapaneseInKana) {
   struct Case {
     std::string options;
+    QString shown;
     std::string said;
     std::string language;
   };
   const std::vector<Case> cases = {
-      {"Language=de\n", "Tempolimit 80", "de"},
-      {"Language=ja\n", "せいげんそくど 80キロ", "ja"},
-      {"Language=pt_BR\nUnits=uk\n", "Limite de velocidade 50", "pt-BR"},
+      {"Language=de\n", " 80", "Tempolimit 80", "de"},
+      {"Language=ja\n", " 80", "せいげんそくど 80キロ", "ja"},
+      {"Language=pt_BR\nUnits=uk\n", " 50", "Limite de velocidade 50", "pt-BR"},
   };
   const std::filesystem::path socket = testsupport::SsipSocketPath("window-ssip");
   qputenv("SPEECHD_ADDRESS", ("unix_socket:" + socket.string()).c_str());
@@ -269,7 +270,8 @@ TEST_F(SpeechTest, SystemVoiceSaysTheLimitInTheWindowsLanguageAndJapaneseInKana)
     auto text = standIn.NextText();
     server_.Serve(200, DocumentWithLimit(80));
     OpenPolling(c.options + "SystemVoice=1\n");
-    ASSERT_EQ(text.wait_for(10s), std::future_status::ready);
+    LimitShown(c.shown);
+    ASSERT_TRUE(WaitFor([&] { return text.wait_for(0s) == std::future_status::ready; }));
     EXPECT_EQ(text.get(), c.said);
     const std::vector<std::string> commands = standIn.Commands();
     EXPECT_NE(std::find(commands.begin(), commands.end(), "SET SELF LANGUAGE " + c.language),
