@@ -36,8 +36,10 @@ if(NOT WIN32)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
       "qt6-qpa-plugins, qt6-translations-l10n, fonts-ipafont-gothic, fonts-dejavu-core")
   # The system's voice speaks through speech-dispatcher when it is there (libspeechd2, which
-  # reaches it, comes through shlibdeps); without it the option only tells why it is silent.
-  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "speech-dispatcher")
+  # reaches it, comes through shlibdeps), with a voice module, which speech-dispatcher only
+  # recommends: without one its daemon stops at once. Without either the option only tells
+  # what to install.
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "speech-dispatcher, speech-dispatcher-espeak-ng")
   set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 endif()
 

@@ -78,7 +78,8 @@ for needed in libqt6widgets6 libsdl2-mixer-2.0-0 libcurl4 libsimdjson14 libspeec
   qt6-translations-l10n fonts-ipafont-gothic fonts-dejavu-core; do
   [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
 done
-[ "$(field Recommends)" = speech-dispatcher ] || fail "Recommends is '$(field Recommends)'"
+[ "$(field Recommends)" = "speech-dispatcher, speech-dispatcher-espeak-ng" ] ||
+  fail "Recommends is '$(field Recommends)'"
 # The package holds what the install rules install, under /usr, and the licence.
 diff <(expected_files | sed 's|^|./usr/|' | sort) \
   <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort) ||

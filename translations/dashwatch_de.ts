@@ -12,7 +12,7 @@
     <name>BouyomiChanVoice</name>
     <message>
         <source>Bouyomi-chan not reached at %1: %2</source>
-        <translation>Bouyomi-chan unter %1 nicht erreicht: %2</translation>
+        <translation>Bouyomi-chan unter %1 nicht erreichbar: %2</translation>
     </message>
     <message>
         <source>no answer</source>
@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>Settings screen on/off</source>
-        <translation>Einstellungen ein/aus</translation>
+        <translation>Einstellungen ein-/ausblenden</translation>
     </message>
     <message>
         <source>Speed (mph)</source>
@@ -71,11 +71,31 @@
     </message>
     <message>
         <source>Cruise control set speed</source>
-        <translation>Tempomat-Geschwindigkeit</translation>
+        <translation>Tempomat</translation>
     </message>
     <message>
         <source>Preferences…</source>
         <translation>Optionen…</translation>
+    </message>
+    <message>
+        <source>Press Stop first to open the settings</source>
+        <translation>Zuerst „Stopp“ drücken, um das Setup zu öffnen</translation>
+    </message>
+    <message>
+        <source>Fuel / tank capacity (US gallons)</source>
+        <translation>Kraftstoff / Tankinhalt (US-Gallonen)</translation>
+    </message>
+    <message>
+        <source>Fuel / tank capacity (litres)</source>
+        <translation>Kraftstoff / Tankinhalt (Liter)</translation>
+    </message>
+    <message>
+        <source>Odometer (miles)</source>
+        <translation>Gesamtstrecke (Meilen)</translation>
+    </message>
+    <message>
+        <source>Odometer (km)</source>
+        <translation>Gesamtstrecke (km)</translation>
     </message>
 </context>
 <context>
@@ -109,12 +129,16 @@
         <translation>Metrisch (km/h, km, l)</translation>
     </message>
     <message>
-        <source>Imperial (mph, mi, gal)</source>
-        <translation>Imperial (mph, mi, gal)</translation>
+        <source>Speak with the system&apos;s voice</source>
+        <translation>Mit der Systemstimme ansagen</translation>
     </message>
     <message>
-        <source>Speak with the system&apos;s voice</source>
-        <translation>Mit der Systemstimme sprechen</translation>
+        <source>UK (mph, mi, l)</source>
+        <translation>Britisch (mph, mi, l)</translation>
+    </message>
+    <message>
+        <source>US (mph, mi, gal)</source>
+        <translation>US-amerikanisch (mph, mi, gal)</translation>
     </message>
 </context>
 <context>
@@ -169,11 +193,11 @@ in Dashwatch.ini mit einem Texteditor.</translation>
     </message>
     <message>
         <source>Downhill</source>
-        <translation>Fällt</translation>
+        <translation>Bergab</translation>
     </message>
     <message>
         <source>Uphill</source>
-        <translation>Steigt</translation>
+        <translation>Bergauf</translation>
     </message>
     <message>
         <source>Flat</source>
@@ -211,16 +235,17 @@ in Dashwatch.ini mit einem Texteditor.</translation>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
+    <message>
+        <source>off</source>
+        <extracomment>The cruise control readout when it is off; at most 4 narrow letters fit</extracomment>
+        <translation>aus</translation>
+    </message>
 </context>
 <context>
     <name>SettingsMessages</name>
     <message>
         <source>Cannot read the settings file &quot;%1&quot;</source>
         <translation>Die Einstellungsdatei „%1“ kann nicht gelesen werden</translation>
-    </message>
-    <message>
-        <source>Cannot read the settings file &quot;%1&quot;: it is not valid UTF-8 (byte %2)</source>
-        <translation>Die Einstellungsdatei „%1“ kann nicht gelesen werden: kein gültiges UTF-8 (Byte %2)</translation>
     </message>
     <message>
         <source>Cannot write the settings file &quot;%1&quot; (writing is not allowed)</source>
@@ -237,6 +262,10 @@ in Dashwatch.ini mit einem Texteditor.</translation>
     <message>
         <source>Cannot write the settings file &quot;%1&quot; (the write failed part-way)</source>
         <translation>Die Einstellungsdatei „%1“ kann nicht geschrieben werden (Schreiben mittendrin fehlgeschlagen)</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;: it is not valid UTF-8 (byte %2). Save it as UTF-8, or delete it to start with the defaults</source>
+        <translation>Die Einstellungsdatei „%1“ kann nicht gelesen werden: kein gültiges UTF-8 (Byte %2). Speichern Sie sie als UTF-8 oder löschen Sie sie, um mit den Standardwerten zu starten</translation>
     </message>
 </context>
 <context>
@@ -283,7 +312,7 @@ in Dashwatch.ini mit einem Texteditor.</translation>
     </message>
     <message>
         <source>Voice test</source>
-        <translation>Sprachtest</translation>
+        <translation>Stimmtest</translation>
     </message>
 </context>
 <context>
@@ -302,12 +331,27 @@ in Dashwatch.ini mit einem Texteditor.</translation>
         <source>Speed limit ended</source>
         <translation>Tempolimit aufgehoben</translation>
     </message>
+    <message>
+        <source>Speed limit %1</source>
+        <comment>mph, system voice</comment>
+        <translation>Tempolimit %1</translation>
+    </message>
+    <message>
+        <source>Speed limit %1</source>
+        <comment>km/h, system voice</comment>
+        <translation>Tempolimit %1</translation>
+    </message>
+    <message>
+        <source>Speed limit ended</source>
+        <comment>system voice</comment>
+        <translation>Tempolimit aufgehoben</translation>
+    </message>
 </context>
 <context>
     <name>SystemVoice</name>
     <message>
         <source>System voice not reached: %1</source>
-        <translation>Systemstimme nicht erreicht: %1</translation>
+        <translation>Systemstimme nicht erreichbar: %1</translation>
     </message>
     <message>
         <source>no voice is installed</source>
@@ -320,6 +364,10 @@ in Dashwatch.ini mit einem Texteditor.</translation>
     <message>
         <source>speech-dispatcher refused the text</source>
         <translation>speech-dispatcher hat den Text abgelehnt</translation>
+    </message>
+    <message>
+        <source>No voice installed: install speech-dispatcher-espeak-ng</source>
+        <translation>Keine Stimme installiert: speech-dispatcher-espeak-ng installieren</translation>
     </message>
 </context>
 </TS>

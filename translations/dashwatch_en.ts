@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>Settings screen on/off</source>
-        <translation>Settings screen on/off</translation>
+        <translation>Show or hide the options</translation>
     </message>
     <message>
         <source>Speed (km/h)</source>
@@ -76,6 +76,26 @@
     <message>
         <source>Preferences…</source>
         <translation>Preferences…</translation>
+    </message>
+    <message>
+        <source>Press Stop first to open the settings</source>
+        <translation>Press Stop first to open the options</translation>
+    </message>
+    <message>
+        <source>Fuel / tank capacity (US gallons)</source>
+        <translation>Fuel / tank capacity (US gallons)</translation>
+    </message>
+    <message>
+        <source>Fuel / tank capacity (litres)</source>
+        <translation>Fuel / tank capacity (litres)</translation>
+    </message>
+    <message>
+        <source>Odometer (miles)</source>
+        <translation>Odometer (miles)</translation>
+    </message>
+    <message>
+        <source>Odometer (km)</source>
+        <translation>Odometer (km)</translation>
     </message>
 </context>
 <context>
@@ -106,15 +126,19 @@
     </message>
     <message>
         <source>Metric (km/h, km, l)</source>
-        <translation>Metric (km/h, km, l)</translation>
-    </message>
-    <message>
-        <source>Imperial (mph, mi, gal)</source>
-        <translation>Imperial (mph, mi, gal)</translation>
+        <translation>Metric (km/h, km, litres)</translation>
     </message>
     <message>
         <source>Speak with the system&apos;s voice</source>
         <translation>Speak with the system&apos;s voice</translation>
+    </message>
+    <message>
+        <source>UK (mph, mi, l)</source>
+        <translation>UK (mph, miles, litres)</translation>
+    </message>
+    <message>
+        <source>US (mph, mi, gal)</source>
+        <translation>US (mph, miles, US gal)</translation>
     </message>
 </context>
 <context>
@@ -169,11 +193,11 @@ in Dashwatch.ini with a text editor.</translation>
     </message>
     <message>
         <source>Downhill</source>
-        <translation>Down</translation>
+        <translation>Downhill</translation>
     </message>
     <message>
         <source>Uphill</source>
-        <translation>Up</translation>
+        <translation>Uphill</translation>
     </message>
     <message>
         <source>Flat</source>
@@ -211,16 +235,17 @@ in Dashwatch.ini with a text editor.</translation>
         <source>Error</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>off</source>
+        <extracomment>The cruise control readout when it is off; at most 4 narrow letters fit</extracomment>
+        <translation>off</translation>
+    </message>
 </context>
 <context>
     <name>SettingsMessages</name>
     <message>
         <source>Cannot read the settings file &quot;%1&quot;</source>
         <translation>Cannot read the settings file &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>Cannot read the settings file &quot;%1&quot;: it is not valid UTF-8 (byte %2)</source>
-        <translation>Cannot read the settings file &quot;%1&quot;: it is not valid UTF-8 (byte %2)</translation>
     </message>
     <message>
         <source>Cannot write the settings file &quot;%1&quot; (writing is not allowed)</source>
@@ -237,6 +262,10 @@ in Dashwatch.ini with a text editor.</translation>
     <message>
         <source>Cannot write the settings file &quot;%1&quot; (the write failed part-way)</source>
         <translation>Cannot write the settings file &quot;%1&quot; (the write failed part-way)</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;: it is not valid UTF-8 (byte %2). Save it as UTF-8, or delete it to start with the defaults</source>
+        <translation>Cannot read the settings file &quot;%1&quot;: it is not valid UTF-8 (byte %2). Save it as UTF-8, or delete it to start with the defaults</translation>
     </message>
 </context>
 <context>
@@ -267,7 +296,7 @@ in Dashwatch.ini with a text editor.</translation>
     </message>
     <message>
         <source>Play test</source>
-        <translation>Play test</translation>
+        <translation>Sound test</translation>
     </message>
     <message>
         <source>Sound the over-speed alarm</source>
@@ -302,6 +331,21 @@ in Dashwatch.ini with a text editor.</translation>
         <source>Speed limit ended</source>
         <translation>Speed limit ended</translation>
     </message>
+    <message>
+        <source>Speed limit %1</source>
+        <comment>mph, system voice</comment>
+        <translation>Speed limit %1</translation>
+    </message>
+    <message>
+        <source>Speed limit %1</source>
+        <comment>km/h, system voice</comment>
+        <translation>Speed limit %1</translation>
+    </message>
+    <message>
+        <source>Speed limit ended</source>
+        <comment>system voice</comment>
+        <translation>Speed limit ended</translation>
+    </message>
 </context>
 <context>
     <name>SystemVoice</name>
@@ -320,6 +364,10 @@ in Dashwatch.ini with a text editor.</translation>
     <message>
         <source>speech-dispatcher refused the text</source>
         <translation>speech-dispatcher refused the text</translation>
+    </message>
+    <message>
+        <source>No voice installed: install speech-dispatcher-espeak-ng</source>
+        <translation>No voice installed: install speech-dispatcher-espeak-ng</translation>
     </message>
 </context>
 </TS>

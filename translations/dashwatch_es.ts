@@ -5,14 +5,14 @@
     <name>AnnouncementOutput</name>
     <message>
         <source>Bouyomi-chan port %1 is not a port number</source>
-        <translation>El puerto de Bouyomi-chan %1 no es un número de puerto</translation>
+        <translation>%1 no es un número de puerto válido para Bouyomi-chan</translation>
     </message>
 </context>
 <context>
     <name>BouyomiChanVoice</name>
     <message>
         <source>Bouyomi-chan not reached at %1: %2</source>
-        <translation>No se alcanzó Bouyomi-chan en %1: %2</translation>
+        <translation>Bouyomi-chan no responde en %1: %2</translation>
     </message>
     <message>
         <source>no answer</source>
@@ -77,6 +77,26 @@
         <source>Preferences…</source>
         <translation>Preferencias…</translation>
     </message>
+    <message>
+        <source>Press Stop first to open the settings</source>
+        <translation>Pulse Detener primero para abrir los ajustes</translation>
+    </message>
+    <message>
+        <source>Fuel / tank capacity (US gallons)</source>
+        <translation>Combustible / capacidad del depósito (galones EE. UU.)</translation>
+    </message>
+    <message>
+        <source>Fuel / tank capacity (litres)</source>
+        <translation>Combustible / capacidad del depósito (litros)</translation>
+    </message>
+    <message>
+        <source>Odometer (miles)</source>
+        <translation>Distancia total (millas)</translation>
+    </message>
+    <message>
+        <source>Odometer (km)</source>
+        <translation>Distancia total (km)</translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>
@@ -109,12 +129,16 @@
         <translation>Métrico (km/h, km, l)</translation>
     </message>
     <message>
-        <source>Imperial (mph, mi, gal)</source>
-        <translation>Imperial (mph, mi, gal)</translation>
+        <source>Speak with the system&apos;s voice</source>
+        <translation>Anunciar con la voz del sistema</translation>
     </message>
     <message>
-        <source>Speak with the system&apos;s voice</source>
-        <translation>Hablar con la voz del sistema</translation>
+        <source>UK (mph, mi, l)</source>
+        <translation>Británico (mph, mi, l)</translation>
+    </message>
+    <message>
+        <source>US (mph, mi, gal)</source>
+        <translation>Estadounidense (mph, mi, gal)</translation>
     </message>
 </context>
 <context>
@@ -211,16 +235,17 @@ en Dashwatch.ini con un editor de texto.</translation>
         <source>Error</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>off</source>
+        <extracomment>The cruise control readout when it is off; at most 4 narrow letters fit</extracomment>
+        <translation>off</translation>
+    </message>
 </context>
 <context>
     <name>SettingsMessages</name>
     <message>
         <source>Cannot read the settings file &quot;%1&quot;</source>
         <translation>No se puede leer el archivo de ajustes «%1»</translation>
-    </message>
-    <message>
-        <source>Cannot read the settings file &quot;%1&quot;: it is not valid UTF-8 (byte %2)</source>
-        <translation>No se puede leer el archivo de ajustes «%1»: no es UTF-8 válido (byte %2)</translation>
     </message>
     <message>
         <source>Cannot write the settings file &quot;%1&quot; (writing is not allowed)</source>
@@ -237,6 +262,10 @@ en Dashwatch.ini con un editor de texto.</translation>
     <message>
         <source>Cannot write the settings file &quot;%1&quot; (the write failed part-way)</source>
         <translation>No se puede escribir el archivo de ajustes «%1» (la escritura falló a medias)</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;: it is not valid UTF-8 (byte %2). Save it as UTF-8, or delete it to start with the defaults</source>
+        <translation>No se puede leer el archivo de ajustes «%1»: no es UTF-8 válido (byte %2). Guárdelo como UTF-8 o bórrelo para empezar con los ajustes predeterminados</translation>
     </message>
 </context>
 <context>
@@ -302,12 +331,27 @@ en Dashwatch.ini con un editor de texto.</translation>
         <source>Speed limit ended</source>
         <translation>Fin del límite de velocidad</translation>
     </message>
+    <message>
+        <source>Speed limit %1</source>
+        <comment>mph, system voice</comment>
+        <translation>Límite de velocidad %1</translation>
+    </message>
+    <message>
+        <source>Speed limit %1</source>
+        <comment>km/h, system voice</comment>
+        <translation>Límite de velocidad %1</translation>
+    </message>
+    <message>
+        <source>Speed limit ended</source>
+        <comment>system voice</comment>
+        <translation>Fin del límite de velocidad</translation>
+    </message>
 </context>
 <context>
     <name>SystemVoice</name>
     <message>
         <source>System voice not reached: %1</source>
-        <translation>No se alcanzó la voz del sistema: %1</translation>
+        <translation>La voz del sistema no responde: %1</translation>
     </message>
     <message>
         <source>no voice is installed</source>
@@ -320,6 +364,10 @@ en Dashwatch.ini con un editor de texto.</translation>
     <message>
         <source>speech-dispatcher refused the text</source>
         <translation>speech-dispatcher rechazó el texto</translation>
+    </message>
+    <message>
+        <source>No voice installed: install speech-dispatcher-espeak-ng</source>
+        <translation>No hay voz instalada: instale speech-dispatcher-espeak-ng</translation>
     </message>
 </context>
 </TS>

@@ -5,14 +5,14 @@
     <name>AnnouncementOutput</name>
     <message>
         <source>Bouyomi-chan port %1 is not a port number</source>
-        <translation>Le port de Bouyomi-chan %1 n&apos;est pas un numéro de port</translation>
+        <translation>%1 n&apos;est pas un numéro de port valide pour Bouyomi-chan</translation>
     </message>
 </context>
 <context>
     <name>BouyomiChanVoice</name>
     <message>
         <source>Bouyomi-chan not reached at %1: %2</source>
-        <translation>Bouyomi-chan injoignable à %1 : %2</translation>
+        <translation>Impossible de joindre Bouyomi-chan sur %1 : %2</translation>
     </message>
     <message>
         <source>no answer</source>
@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Truck speed / speed limit</source>
-        <translation>Vitesse du camion / limitation</translation>
+        <translation>Vitesse du camion / limite de vitesse</translation>
     </message>
     <message>
         <source>Cruise control set speed</source>
@@ -76,6 +76,26 @@
     <message>
         <source>Preferences…</source>
         <translation>Préférences…</translation>
+    </message>
+    <message>
+        <source>Press Stop first to open the settings</source>
+        <translation>Cliquez d’abord sur Arrêter pour ouvrir les options</translation>
+    </message>
+    <message>
+        <source>Fuel / tank capacity (US gallons)</source>
+        <translation>Carburant / capacité du réservoir (gallons US)</translation>
+    </message>
+    <message>
+        <source>Fuel / tank capacity (litres)</source>
+        <translation>Carburant / capacité du réservoir (litres)</translation>
+    </message>
+    <message>
+        <source>Odometer (miles)</source>
+        <translation>Distance totale (miles)</translation>
+    </message>
+    <message>
+        <source>Odometer (km)</source>
+        <translation>Distance totale (km)</translation>
     </message>
 </context>
 <context>
@@ -109,12 +129,16 @@
         <translation>Métrique (km/h, km, l)</translation>
     </message>
     <message>
-        <source>Imperial (mph, mi, gal)</source>
-        <translation>Impérial (mph, mi, gal)</translation>
+        <source>Speak with the system&apos;s voice</source>
+        <translation>Annoncer avec la voix du système</translation>
     </message>
     <message>
-        <source>Speak with the system&apos;s voice</source>
-        <translation>Parler avec la voix du système</translation>
+        <source>UK (mph, mi, l)</source>
+        <translation>Britannique (mph, mi, l)</translation>
+    </message>
+    <message>
+        <source>US (mph, mi, gal)</source>
+        <translation>Américain (mph, mi, gal)</translation>
     </message>
 </context>
 <context>
@@ -169,11 +193,11 @@ dans Dashwatch.ini avec un éditeur de texte.</translation>
     </message>
     <message>
         <source>Downhill</source>
-        <translation>Pente</translation>
+        <translation>Descente</translation>
     </message>
     <message>
         <source>Uphill</source>
-        <translation>Côte</translation>
+        <translation>Montée</translation>
     </message>
     <message>
         <source>Flat</source>
@@ -211,16 +235,17 @@ dans Dashwatch.ini avec un éditeur de texte.</translation>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
+    <message>
+        <source>off</source>
+        <extracomment>The cruise control readout when it is off; at most 4 narrow letters fit</extracomment>
+        <translation>off</translation>
+    </message>
 </context>
 <context>
     <name>SettingsMessages</name>
     <message>
         <source>Cannot read the settings file &quot;%1&quot;</source>
         <translation>Impossible de lire le fichier de réglages « %1 »</translation>
-    </message>
-    <message>
-        <source>Cannot read the settings file &quot;%1&quot;: it is not valid UTF-8 (byte %2)</source>
-        <translation>Impossible de lire le fichier de réglages « %1 » : UTF-8 non valide (octet %2)</translation>
     </message>
     <message>
         <source>Cannot write the settings file &quot;%1&quot; (writing is not allowed)</source>
@@ -237,6 +262,10 @@ dans Dashwatch.ini avec un éditeur de texte.</translation>
     <message>
         <source>Cannot write the settings file &quot;%1&quot; (the write failed part-way)</source>
         <translation>Impossible d&apos;écrire le fichier de réglages « %1 » (échec en cours d&apos;écriture)</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;: it is not valid UTF-8 (byte %2). Save it as UTF-8, or delete it to start with the defaults</source>
+        <translation>Impossible de lire le fichier de réglages « %1 » : UTF-8 non valide (octet %2). Enregistrez-le en UTF-8, ou supprimez-le pour repartir des réglages par défaut</translation>
     </message>
 </context>
 <context>
@@ -283,7 +312,7 @@ dans Dashwatch.ini avec un éditeur de texte.</translation>
     </message>
     <message>
         <source>Voice test</source>
-        <translation>Test de voix</translation>
+        <translation>Tester la voix</translation>
     </message>
 </context>
 <context>
@@ -302,12 +331,27 @@ dans Dashwatch.ini avec un éditeur de texte.</translation>
         <source>Speed limit ended</source>
         <translation>Fin de limitation de vitesse</translation>
     </message>
+    <message>
+        <source>Speed limit %1</source>
+        <comment>mph, system voice</comment>
+        <translation>Limite de vitesse %1</translation>
+    </message>
+    <message>
+        <source>Speed limit %1</source>
+        <comment>km/h, system voice</comment>
+        <translation>Limite de vitesse %1</translation>
+    </message>
+    <message>
+        <source>Speed limit ended</source>
+        <comment>system voice</comment>
+        <translation>Fin de limitation de vitesse</translation>
+    </message>
 </context>
 <context>
     <name>SystemVoice</name>
     <message>
         <source>System voice not reached: %1</source>
-        <translation>Voix du système injoignable : %1</translation>
+        <translation>Voix du système indisponible : %1</translation>
     </message>
     <message>
         <source>no voice is installed</source>
@@ -320,6 +364,10 @@ dans Dashwatch.ini avec un éditeur de texte.</translation>
     <message>
         <source>speech-dispatcher refused the text</source>
         <translation>speech-dispatcher a refusé le texte</translation>
+    </message>
+    <message>
+        <source>No voice installed: install speech-dispatcher-espeak-ng</source>
+        <translation>Aucune voix installée : installez speech-dispatcher-espeak-ng</translation>
     </message>
 </context>
 </TS>

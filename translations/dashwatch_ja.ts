@@ -77,6 +77,26 @@
         <source>Preferences…</source>
         <translation>環境設定…</translation>
     </message>
+    <message>
+        <source>Press Stop first to open the settings</source>
+        <translation>設定を開くには、先に「停止」を押してください</translation>
+    </message>
+    <message>
+        <source>Fuel / tank capacity (US gallons)</source>
+        <translation>燃料 ／ タンク容量（米ガロン）</translation>
+    </message>
+    <message>
+        <source>Fuel / tank capacity (litres)</source>
+        <translation>燃料 ／ タンク容量（リットル）</translation>
+    </message>
+    <message>
+        <source>Odometer (miles)</source>
+        <translation>走行距離（マイル）</translation>
+    </message>
+    <message>
+        <source>Odometer (km)</source>
+        <translation>走行距離（km）</translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>
@@ -109,12 +129,16 @@
         <translation>メートル法（km/h）</translation>
     </message>
     <message>
-        <source>Imperial (mph, mi, gal)</source>
-        <translation>ヤード・ポンド法（mph）</translation>
-    </message>
-    <message>
         <source>Speak with the system&apos;s voice</source>
         <translation>システムの音声で読み上げる</translation>
+    </message>
+    <message>
+        <source>UK (mph, mi, l)</source>
+        <translation>ヤード・ポンド法（mph、リットル）</translation>
+    </message>
+    <message>
+        <source>US (mph, mi, gal)</source>
+        <translation>ヤード・ポンド法（mph、米ガロン）</translation>
     </message>
 </context>
 <context>
@@ -211,16 +235,17 @@ Dashwatch.iniのバッファサイズを増やして下さい。</translation>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
+    <message>
+        <source>off</source>
+        <extracomment>The cruise control readout when it is off; at most 4 narrow letters fit</extracomment>
+        <translation>off</translation>
+    </message>
 </context>
 <context>
     <name>SettingsMessages</name>
     <message>
         <source>Cannot read the settings file &quot;%1&quot;</source>
         <translation>設定ファイル「%1」を読み込めません</translation>
-    </message>
-    <message>
-        <source>Cannot read the settings file &quot;%1&quot;: it is not valid UTF-8 (byte %2)</source>
-        <translation>設定ファイル「%1」は UTF-8 として正しくないため読み込めません（%2 バイト目）</translation>
     </message>
     <message>
         <source>Cannot write the settings file &quot;%1&quot; (writing is not allowed)</source>
@@ -237,6 +262,10 @@ Dashwatch.iniのバッファサイズを増やして下さい。</translation>
     <message>
         <source>Cannot write the settings file &quot;%1&quot; (the write failed part-way)</source>
         <translation>設定ファイル「%1」に書き込めません（書き込みの途中で失敗しました）</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;: it is not valid UTF-8 (byte %2). Save it as UTF-8, or delete it to start with the defaults</source>
+        <translation>設定ファイル「%1」は UTF-8 として正しくないため読み込めません（%2 バイト目）</translation>
     </message>
 </context>
 <context>
@@ -302,6 +331,21 @@ Dashwatch.iniのバッファサイズを増やして下さい。</translation>
         <source>Speed limit ended</source>
         <translation>制限速度解除</translation>
     </message>
+    <message>
+        <source>Speed limit %1</source>
+        <comment>mph, system voice</comment>
+        <translation>せいげんそくど %1マイル</translation>
+    </message>
+    <message>
+        <source>Speed limit %1</source>
+        <comment>km/h, system voice</comment>
+        <translation>せいげんそくど %1キロ</translation>
+    </message>
+    <message>
+        <source>Speed limit ended</source>
+        <comment>system voice</comment>
+        <translation>せいげんそくど かいじょ</translation>
+    </message>
 </context>
 <context>
     <name>SystemVoice</name>
@@ -320,6 +364,10 @@ Dashwatch.iniのバッファサイズを増やして下さい。</translation>
     <message>
         <source>speech-dispatcher refused the text</source>
         <translation>speech-dispatcherがテキストを拒否しました</translation>
+    </message>
+    <message>
+        <source>No voice installed: install speech-dispatcher-espeak-ng</source>
+        <translation>音声がありません: speech-dispatcher-espeak-ng を入れてください</translation>
     </message>
 </context>
 </TS>

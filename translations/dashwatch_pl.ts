@@ -5,14 +5,14 @@
     <name>AnnouncementOutput</name>
     <message>
         <source>Bouyomi-chan port %1 is not a port number</source>
-        <translation>Port Bouyomi-chan %1 nie jest numerem portu</translation>
+        <translation>%1 nie jest numerem portu Bouyomi-chan</translation>
     </message>
 </context>
 <context>
     <name>BouyomiChanVoice</name>
     <message>
         <source>Bouyomi-chan not reached at %1: %2</source>
-        <translation>Nie osiągnięto Bouyomi-chan pod %1: %2</translation>
+        <translation>Bouyomi-chan nie odpowiada pod adresem %1: %2</translation>
     </message>
     <message>
         <source>no answer</source>
@@ -77,6 +77,26 @@
         <source>Preferences…</source>
         <translation>Preferencje…</translation>
     </message>
+    <message>
+        <source>Press Stop first to open the settings</source>
+        <translation>Najpierw naciśnij Stop, aby otworzyć opcje</translation>
+    </message>
+    <message>
+        <source>Fuel / tank capacity (US gallons)</source>
+        <translation>Paliwo / pojemność zbiornika (galony USA)</translation>
+    </message>
+    <message>
+        <source>Fuel / tank capacity (litres)</source>
+        <translation>Paliwo / pojemność zbiornika (litry)</translation>
+    </message>
+    <message>
+        <source>Odometer (miles)</source>
+        <translation>Licznik przebiegu (mile)</translation>
+    </message>
+    <message>
+        <source>Odometer (km)</source>
+        <translation>Licznik przebiegu (km)</translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>
@@ -109,12 +129,16 @@
         <translation>Metryczne (km/h, km, l)</translation>
     </message>
     <message>
-        <source>Imperial (mph, mi, gal)</source>
-        <translation>Imperialne (mph, mi, gal)</translation>
+        <source>Speak with the system&apos;s voice</source>
+        <translation>Odczytuj głosem systemowym</translation>
     </message>
     <message>
-        <source>Speak with the system&apos;s voice</source>
-        <translation>Mów głosem systemu</translation>
+        <source>UK (mph, mi, l)</source>
+        <translation>Brytyjskie (mph, mi, l)</translation>
+    </message>
+    <message>
+        <source>US (mph, mi, gal)</source>
+        <translation>Amerykańskie (mph, mi, gal)</translation>
     </message>
 </context>
 <context>
@@ -169,11 +193,11 @@ w pliku Dashwatch.ini w edytorze tekstu.</translation>
     </message>
     <message>
         <source>Downhill</source>
-        <translation>W dół</translation>
+        <translation>Zjazd</translation>
     </message>
     <message>
         <source>Uphill</source>
-        <translation>W górę</translation>
+        <translation>Podjazd</translation>
     </message>
     <message>
         <source>Flat</source>
@@ -211,16 +235,17 @@ w pliku Dashwatch.ini w edytorze tekstu.</translation>
         <source>Error</source>
         <translation>Błąd</translation>
     </message>
+    <message>
+        <source>off</source>
+        <extracomment>The cruise control readout when it is off; at most 4 narrow letters fit</extracomment>
+        <translation>wył.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsMessages</name>
     <message>
         <source>Cannot read the settings file &quot;%1&quot;</source>
         <translation>Nie można odczytać pliku ustawień „%1”</translation>
-    </message>
-    <message>
-        <source>Cannot read the settings file &quot;%1&quot;: it is not valid UTF-8 (byte %2)</source>
-        <translation>Nie można odczytać pliku ustawień „%1”: nieprawidłowe UTF-8 (bajt %2)</translation>
     </message>
     <message>
         <source>Cannot write the settings file &quot;%1&quot; (writing is not allowed)</source>
@@ -237,6 +262,10 @@ w pliku Dashwatch.ini w edytorze tekstu.</translation>
     <message>
         <source>Cannot write the settings file &quot;%1&quot; (the write failed part-way)</source>
         <translation>Nie można zapisać pliku ustawień „%1” (zapis przerwany w połowie)</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;: it is not valid UTF-8 (byte %2). Save it as UTF-8, or delete it to start with the defaults</source>
+        <translation>Nie można odczytać pliku ustawień „%1”: nieprawidłowe UTF-8 (bajt %2). Zapisz go w UTF-8 albo usuń, aby zacząć od ustawień domyślnych</translation>
     </message>
 </context>
 <context>
@@ -302,12 +331,27 @@ w pliku Dashwatch.ini w edytorze tekstu.</translation>
         <source>Speed limit ended</source>
         <translation>Koniec ograniczenia prędkości</translation>
     </message>
+    <message>
+        <source>Speed limit %1</source>
+        <comment>mph, system voice</comment>
+        <translation>Ograniczenie prędkości %1</translation>
+    </message>
+    <message>
+        <source>Speed limit %1</source>
+        <comment>km/h, system voice</comment>
+        <translation>Ograniczenie prędkości %1</translation>
+    </message>
+    <message>
+        <source>Speed limit ended</source>
+        <comment>system voice</comment>
+        <translation>Koniec ograniczenia prędkości</translation>
+    </message>
 </context>
 <context>
     <name>SystemVoice</name>
     <message>
         <source>System voice not reached: %1</source>
-        <translation>Nie osiągnięto głosu systemu: %1</translation>
+        <translation>Głos systemowy niedostępny: %1</translation>
     </message>
     <message>
         <source>no voice is installed</source>
@@ -320,6 +364,10 @@ w pliku Dashwatch.ini w edytorze tekstu.</translation>
     <message>
         <source>speech-dispatcher refused the text</source>
         <translation>speech-dispatcher odrzucił tekst</translation>
+    </message>
+    <message>
+        <source>No voice installed: install speech-dispatcher-espeak-ng</source>
+        <translation>Brak głosu: zainstaluj speech-dispatcher-espeak-ng</translation>
     </message>
 </context>
 </TS>

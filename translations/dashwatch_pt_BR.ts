@@ -5,14 +5,14 @@
     <name>AnnouncementOutput</name>
     <message>
         <source>Bouyomi-chan port %1 is not a port number</source>
-        <translation>A porta do Bouyomi-chan %1 não é um número de porta</translation>
+        <translation>%1 não é um número de porta válido para o Bouyomi-chan</translation>
     </message>
 </context>
 <context>
     <name>BouyomiChanVoice</name>
     <message>
         <source>Bouyomi-chan not reached at %1: %2</source>
-        <translation>Bouyomi-chan não alcançado em %1: %2</translation>
+        <translation>O Bouyomi-chan não responde em %1: %2</translation>
     </message>
     <message>
         <source>no answer</source>
@@ -71,11 +71,31 @@
     </message>
     <message>
         <source>Cruise control set speed</source>
-        <translation>Velocidade do cruzeiro</translation>
+        <translation>Piloto automático</translation>
     </message>
     <message>
         <source>Preferences…</source>
         <translation>Preferências…</translation>
+    </message>
+    <message>
+        <source>Press Stop first to open the settings</source>
+        <translation>Clique em Parar antes de abrir os ajustes</translation>
+    </message>
+    <message>
+        <source>Fuel / tank capacity (US gallons)</source>
+        <translation>Combustível / capacidade do tanque (galões americanos)</translation>
+    </message>
+    <message>
+        <source>Fuel / tank capacity (litres)</source>
+        <translation>Combustível / capacidade do tanque (litros)</translation>
+    </message>
+    <message>
+        <source>Odometer (miles)</source>
+        <translation>Hodômetro (milhas)</translation>
+    </message>
+    <message>
+        <source>Odometer (km)</source>
+        <translation>Hodômetro (km)</translation>
     </message>
 </context>
 <context>
@@ -109,12 +129,16 @@
         <translation>Métrico (km/h, km, l)</translation>
     </message>
     <message>
-        <source>Imperial (mph, mi, gal)</source>
-        <translation>Imperial (mph, mi, gal)</translation>
+        <source>Speak with the system&apos;s voice</source>
+        <translation>Anunciar com a voz do sistema</translation>
     </message>
     <message>
-        <source>Speak with the system&apos;s voice</source>
-        <translation>Falar com a voz do sistema</translation>
+        <source>UK (mph, mi, l)</source>
+        <translation>Britânico (mph, mi, l)</translation>
+    </message>
+    <message>
+        <source>US (mph, mi, gal)</source>
+        <translation>Americano (mph, mi, gal)</translation>
     </message>
 </context>
 <context>
@@ -169,11 +193,11 @@ em Dashwatch.ini com um editor de texto.</translation>
     </message>
     <message>
         <source>Downhill</source>
-        <translation>Desce</translation>
+        <translation>Descida</translation>
     </message>
     <message>
         <source>Uphill</source>
-        <translation>Sobe</translation>
+        <translation>Subida</translation>
     </message>
     <message>
         <source>Flat</source>
@@ -211,16 +235,17 @@ em Dashwatch.ini com um editor de texto.</translation>
         <source>Error</source>
         <translation>Erro</translation>
     </message>
+    <message>
+        <source>off</source>
+        <extracomment>The cruise control readout when it is off; at most 4 narrow letters fit</extracomment>
+        <translation>off</translation>
+    </message>
 </context>
 <context>
     <name>SettingsMessages</name>
     <message>
         <source>Cannot read the settings file &quot;%1&quot;</source>
         <translation>Não é possível ler o arquivo de ajustes &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>Cannot read the settings file &quot;%1&quot;: it is not valid UTF-8 (byte %2)</source>
-        <translation>Não é possível ler o arquivo de ajustes &quot;%1&quot;: não é UTF-8 válido (byte %2)</translation>
     </message>
     <message>
         <source>Cannot write the settings file &quot;%1&quot; (writing is not allowed)</source>
@@ -237,6 +262,10 @@ em Dashwatch.ini com um editor de texto.</translation>
     <message>
         <source>Cannot write the settings file &quot;%1&quot; (the write failed part-way)</source>
         <translation>Não é possível gravar o arquivo de ajustes &quot;%1&quot; (a gravação falhou no meio)</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;: it is not valid UTF-8 (byte %2). Save it as UTF-8, or delete it to start with the defaults</source>
+        <translation>Não é possível ler o arquivo de ajustes &quot;%1&quot;: não é UTF-8 válido (byte %2). Salve-o como UTF-8 ou apague-o para começar com os ajustes padrão</translation>
     </message>
 </context>
 <context>
@@ -302,12 +331,27 @@ em Dashwatch.ini com um editor de texto.</translation>
         <source>Speed limit ended</source>
         <translation>Fim do limite de velocidade</translation>
     </message>
+    <message>
+        <source>Speed limit %1</source>
+        <comment>mph, system voice</comment>
+        <translation>Limite de velocidade %1</translation>
+    </message>
+    <message>
+        <source>Speed limit %1</source>
+        <comment>km/h, system voice</comment>
+        <translation>Limite de velocidade %1</translation>
+    </message>
+    <message>
+        <source>Speed limit ended</source>
+        <comment>system voice</comment>
+        <translation>Fim do limite de velocidade</translation>
+    </message>
 </context>
 <context>
     <name>SystemVoice</name>
     <message>
         <source>System voice not reached: %1</source>
-        <translation>Voz do sistema não alcançada: %1</translation>
+        <translation>A voz do sistema não responde: %1</translation>
     </message>
     <message>
         <source>no voice is installed</source>
@@ -320,6 +364,10 @@ em Dashwatch.ini com um editor de texto.</translation>
     <message>
         <source>speech-dispatcher refused the text</source>
         <translation>o speech-dispatcher recusou o texto</translation>
+    </message>
+    <message>
+        <source>No voice installed: install speech-dispatcher-espeak-ng</source>
+        <translation>Nenhuma voz instalada: instale o speech-dispatcher-espeak-ng</translation>
     </message>
 </context>
 </TS>

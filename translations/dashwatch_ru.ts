@@ -77,6 +77,26 @@
         <source>Preferences…</source>
         <translation>Параметры…</translation>
     </message>
+    <message>
+        <source>Press Stop first to open the settings</source>
+        <translation>Сначала нажмите «Стоп», чтобы открыть опции</translation>
+    </message>
+    <message>
+        <source>Fuel / tank capacity (US gallons)</source>
+        <translation>Топливо / объём бака (галлоны США)</translation>
+    </message>
+    <message>
+        <source>Fuel / tank capacity (litres)</source>
+        <translation>Топливо / объём бака (литры)</translation>
+    </message>
+    <message>
+        <source>Odometer (miles)</source>
+        <translation>Одометр (мили)</translation>
+    </message>
+    <message>
+        <source>Odometer (km)</source>
+        <translation>Одометр (км)</translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>
@@ -109,12 +129,16 @@
         <translation>Метрические (км/ч, км, л)</translation>
     </message>
     <message>
-        <source>Imperial (mph, mi, gal)</source>
-        <translation>Имперские (mph, mi, gal)</translation>
+        <source>Speak with the system&apos;s voice</source>
+        <translation>Озвучивать системным голосом</translation>
     </message>
     <message>
-        <source>Speak with the system&apos;s voice</source>
-        <translation>Озвучивать голосом системы</translation>
+        <source>UK (mph, mi, l)</source>
+        <translation>Британские (mph, мили, л)</translation>
+    </message>
+    <message>
+        <source>US (mph, mi, gal)</source>
+        <translation>Американские (mph, мили, гал.)</translation>
     </message>
 </context>
 <context>
@@ -169,11 +193,11 @@ in Dashwatch.ini with a text editor.</source>
     </message>
     <message>
         <source>Downhill</source>
-        <translation>Вниз</translation>
+        <translation>Спуск</translation>
     </message>
     <message>
         <source>Uphill</source>
-        <translation>Вверх</translation>
+        <translation>Подъём</translation>
     </message>
     <message>
         <source>Flat</source>
@@ -211,16 +235,17 @@ in Dashwatch.ini with a text editor.</source>
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>
+    <message>
+        <source>off</source>
+        <extracomment>The cruise control readout when it is off; at most 4 narrow letters fit</extracomment>
+        <translation>off</translation>
+    </message>
 </context>
 <context>
     <name>SettingsMessages</name>
     <message>
         <source>Cannot read the settings file &quot;%1&quot;</source>
         <translation>Не удаётся прочитать файл настроек «%1»</translation>
-    </message>
-    <message>
-        <source>Cannot read the settings file &quot;%1&quot;: it is not valid UTF-8 (byte %2)</source>
-        <translation>Не удаётся прочитать файл настроек «%1»: неверная кодировка UTF-8 (байт %2)</translation>
     </message>
     <message>
         <source>Cannot write the settings file &quot;%1&quot; (writing is not allowed)</source>
@@ -237,6 +262,10 @@ in Dashwatch.ini with a text editor.</source>
     <message>
         <source>Cannot write the settings file &quot;%1&quot; (the write failed part-way)</source>
         <translation>Не удаётся записать файл настроек «%1» (запись прервана на середине)</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;: it is not valid UTF-8 (byte %2). Save it as UTF-8, or delete it to start with the defaults</source>
+        <translation>Не удаётся прочитать файл настроек «%1»: неверная кодировка UTF-8 (байт %2). Сохраните его в UTF-8 или удалите, чтобы начать с настроек по умолчанию</translation>
     </message>
 </context>
 <context>
@@ -255,7 +284,7 @@ in Dashwatch.ini with a text editor.</source>
     </message>
     <message>
         <source>Also use Bouyomi-chan (on this PC only)</source>
-        <translation>Также Bouyomi-chan (только на этом ПК)</translation>
+        <translation>Включить Bouyomi-chan (только на этом ПК)</translation>
     </message>
     <message>
         <source>Bouyomi-chan port</source>
@@ -267,7 +296,7 @@ in Dashwatch.ini with a text editor.</source>
     </message>
     <message>
         <source>Play test</source>
-        <translation>Проверка</translation>
+        <translation>Тест звука</translation>
     </message>
     <message>
         <source>Sound the over-speed alarm</source>
@@ -302,12 +331,27 @@ in Dashwatch.ini with a text editor.</source>
         <source>Speed limit ended</source>
         <translation>Конец ограничения скорости</translation>
     </message>
+    <message>
+        <source>Speed limit %1</source>
+        <comment>mph, system voice</comment>
+        <translation>Ограничение скорости %1</translation>
+    </message>
+    <message>
+        <source>Speed limit %1</source>
+        <comment>km/h, system voice</comment>
+        <translation>Ограничение скорости %1</translation>
+    </message>
+    <message>
+        <source>Speed limit ended</source>
+        <comment>system voice</comment>
+        <translation>Конец ограничения скорости</translation>
+    </message>
 </context>
 <context>
     <name>SystemVoice</name>
     <message>
         <source>System voice not reached: %1</source>
-        <translation>Голос системы недоступен: %1</translation>
+        <translation>Системный голос недоступен: %1</translation>
     </message>
     <message>
         <source>no voice is installed</source>
@@ -320,6 +364,10 @@ in Dashwatch.ini with a text editor.</source>
     <message>
         <source>speech-dispatcher refused the text</source>
         <translation>speech-dispatcher отклонил текст</translation>
+    </message>
+    <message>
+        <source>No voice installed: install speech-dispatcher-espeak-ng</source>
+        <translation>Нет голоса: установите speech-dispatcher-espeak-ng</translation>
     </message>
 </context>
 </TS>

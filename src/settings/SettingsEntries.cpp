@@ -11,8 +11,27 @@ constexpr std::string_view kWindow = "Window";
 constexpr std::string_view kOption = "Option";
 
 constexpr std::int32_t kRevision = 1;
-constexpr std::string_view kImperial = "imperial";
+constexpr std::string_view kUsCustomary = "imperial";  // the word files have had for US units
+constexpr std::string_view kUkImperial = "uk";
 constexpr std::string_view kMetric = "metric";
+
+UnitSystem UnitsFromWord(const std::string& word) {
+  if (word == kUsCustomary) return UnitSystem::UsCustomary;
+  if (word == kUkImperial) return UnitSystem::UkImperial;
+  return UnitSystem::Metric;
+}
+
+std::string_view UnitsWord(UnitSystem units) {
+  switch (units) {
+    case UnitSystem::UsCustomary:
+      return kUsCustomary;
+    case UnitSystem::UkImperial:
+      return kUkImperial;
+    case UnitSystem::Metric:
+      break;
+  }
+  return kMetric;
+}
 
 // The later keys are written only when not at their default, so that a file without them is
 // written back byte for byte as it was; a file that has one keeps it, set to the
@@ -39,7 +58,7 @@ SettingsValues ReadSettingsValues(const IniContent& content) {
   values.SpeedOver = ReadBoolean(content, kOption, "SpeedOver", defaults.SpeedOver);
   values.SEBufferSize = ReadInteger(content, kOption, "SEBufferSize", defaults.SEBufferSize);
   values.Language = ReadText(content, kOption, "Language", defaults.Language);
-  values.ImperialUnits = ReadText(content, kOption, "Units", std::string(kMetric)) == kImperial;
+  values.Units = UnitsFromWord(ReadText(content, kOption, "Units", std::string(kMetric)));
   values.SystemVoice = ReadBoolean(content, kOption, "SystemVoice", defaults.SystemVoice);
   return values;
 }
@@ -56,8 +75,7 @@ void SetSettingsEntries(IniContent& content, const SettingsValues& values) {
   WriteInteger(content, kOption, "SEBufferSize", values.SEBufferSize);
   WriteBoolean(content, kOption, "SpeedOver", values.SpeedOver);
   SetUnlessDefault(content, "Language", values.Language, values.Language.empty());
-  SetUnlessDefault(content, "Units", values.ImperialUnits ? kImperial : kMetric,
-                   !values.ImperialUnits);
+  SetUnlessDefault(content, "Units", UnitsWord(values.Units), values.Units == UnitSystem::Metric);
   SetUnlessDefault(content, "SystemVoice", values.SystemVoice ? "1" : "0", !values.SystemVoice);
 }
 

@@ -32,7 +32,8 @@ std::string ReadFailedMessage(const std::filesystem::path& path) {
 std::string NotUtf8Message(const std::filesystem::path& path, std::size_t bytePosition) {
   return Translate(QT_TRANSLATE_NOOP(
                        "SettingsMessages",
-                       "Cannot read the settings file \"%1\": it is not valid UTF-8 (byte %2)"))
+                       "Cannot read the settings file \"%1\": it is not valid UTF-8 (byte %2). "
+                       "Save it as UTF-8, or delete it to start with the defaults"))
       .arg(DisplayPath(path), QString::number(bytePosition))
       .toStdString();
 }

@@ -13,7 +13,8 @@ namespace dashwatch::settings {
 // The file exists but cannot be opened or read.
 std::string ReadFailedMessage(const std::filesystem::path& path);
 
-// The file's bytes are not UTF-8; bytePosition counts from 1 at the file's first byte.
+// The file's bytes are not UTF-8; bytePosition counts from 1 at the file's first byte. The
+// message says what to do about it.
 std::string NotUtf8Message(const std::filesystem::path& path, std::size_t bytePosition);
 
 // The file exists but refuses to be written.

@@ -8,6 +8,10 @@ namespace dashwatch::settings {
 // The address used when the file names none: the telemetry server on this machine.
 inline constexpr const char* kDefaultServerAddress = "http://localhost";
 
+// The units the readouts are shown in: km/h, km and litres; mph, miles and litres as on
+// British roads ("Units=uk"); mph, miles and US gallons ("Units=imperial").
+enum class UnitSystem { Metric, UkImperial, UsCustomary };
+
 // The values the settings file keeps, with their defaults: the ten that every file holds,
 // then the language, the units and the system's voice, which the file holds only when they
 // are not the default.
@@ -24,8 +28,7 @@ struct SettingsValues {
   // A language code ("de", "pt_BR") as the file has it; empty for the system's language. The
   // window decides which codes it knows; any other counts as empty.
   std::string Language;
-  // Miles per hour, miles and US gallons ("Units=imperial"); otherwise km/h, km and litres.
-  bool ImperialUnits = false;
+  UnitSystem Units = UnitSystem::Metric;
   // Say each new speed limit with the system's voice ("SystemVoice=1"); Bouyomi-chan, when
   // also on, is the one that speaks.
   bool SystemVoice = false;

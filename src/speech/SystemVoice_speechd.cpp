@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include <cstdlib>
+#include <iostream>
 
 #include "AnnouncementWorker.h"
 #include "SystemVoice.h"
@@ -55,10 +56,16 @@ class SpeechDispatcherSession {
     connection_ = spd_open2("Dashwatch", "announcements", nullptr, SPD_MODE_SINGLE, nullptr,
                             /*autospawn=*/1, &error);
     if (connection_ != nullptr) return {};
-    const QString why =
-        error != nullptr ? QString::fromUtf8(error).trimmed() : QStringLiteral("speech-dispatcher");
+    // libspeechd's reason is long, English and often cut short ("... stating this as a
+    // reason: "): it goes to standard error, and the user reads what to do. Either the
+    // service or its voice module is missing (the module is only recommended); the module's
+    // package brings both.
+    std::cerr << "Dashwatch: speech-dispatcher not reached: "
+              << (error != nullptr ? error : "no reason given") << '\n';
     std::free(error);
-    return Failure(why);
+    return QCoreApplication::translate("SystemVoice",
+                                       "No voice installed: install speech-dispatcher-espeak-ng")
+        .toStdString();
   }
 
   void Close() {

@@ -24,13 +24,13 @@ std::string SpeedOrMarker(const MetricMeasure& metric, const char* marker) {
 }
 
 int Gallons(long double litres) {
-  return Truncate(litres / kLitresPerUsGallon);
+  return Truncate(std::round(litres / kLitresPerUsGallon));
 }
 
 }  // namespace
 
 std::string ImperialText(Readout readout, const std::string& metricText,
-                         const MetricMeasure& metric) {
+                         const MetricMeasure& metric, FuelUnit fuel) {
   switch (readout) {
     case Readout::Speed:
       return PrintInteger(std::min(RoundedMiles(metric.value), kHighestShownSpeed), 3);
@@ -43,6 +43,7 @@ std::string ImperialText(Readout readout, const std::string& metricText,
                  ? CutToReadoutLength(PrintOneDecimal(ToSingle(metric.value / kKilometresPerMile)))
                  : "";
     case Readout::Fuel:
+      if (fuel == FuelUnit::Litres) return metricText;
       return CutToReadoutLength(PrintInteger(Gallons(metric.value), 5) + " / " +
                                 PrintInteger(Gallons(metric.capacity), 5));
     default:

@@ -58,6 +58,12 @@ QString ProgramTexts::GradientWord(cues::Gradient gradient) {
   return {};
 }
 
+QString ProgramTexts::CruiseReadout(const std::string& text) {
+  //: The cruise control readout when it is off; at most 4 narrow letters fit
+  if (text == "off") return tr("off");
+  return FromUtf8(text);
+}
+
 QString ProgramTexts::ConversionMessage(const telemetry::ConversionError& error) {
   const QString subject = FromUtf8(error.subject());
   switch (error.problem()) {

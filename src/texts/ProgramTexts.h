@@ -19,6 +19,8 @@ class ProgramTexts {
   // The connection status of status panel 0; other texts come back as they are.
   static QString ConnectionStatus(const std::string& status);
   static QString GradientWord(cues::Gradient gradient);
+  // The cruise speed readout: its "off" in the user's language, a number as it is.
+  static QString CruiseReadout(const std::string& text);
   static QString ConversionMessage(const telemetry::ConversionError& error);
   // A message of the program's own message boxes (the cue size message); others unchanged.
   static QString OwnMessage(const std::string& message);

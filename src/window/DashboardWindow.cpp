@@ -117,6 +117,7 @@ void DashboardWindow::OnStartStopClicked() {
     setWindowTitle(tr("Dashwatch - Active"));
     startStopButton_->setText(tr("Stop"));
     settingsToggle_->setEnabled(false);
+    ExplainSettingsToggle();
     FoldIn();
     pollLoop_->Start();
     return;
@@ -126,6 +127,7 @@ void DashboardWindow::OnStartStopClicked() {
   setWindowTitle(tr("Dashwatch"));
   startStopButton_->setText(tr("Start"));
   settingsToggle_->setEnabled(true);
+  ExplainSettingsToggle();
   for (int panel = 0; panel <= 3; ++panel) {
     statusPanels_[panel]->setText({});
   }
@@ -149,10 +151,10 @@ void DashboardWindow::OnSoundTestClicked() {
 
 void DashboardWindow::OnVoiceTestClicked() {
   // A limit of 80 km/h, as the window would show it.
-  const std::string shown = imperialUnits_
-                                ? telemetry::ImperialText(telemetry::Readout::Limit, " 80", {80})
-                                : std::string(" 80");
-  Say(texts::SpokenTexts::NewLimit(FromUtf8(shown).trimmed(), imperialUnits_), {});
+  const std::string shown =
+      InUnitsChosen(telemetry::Readout::Limit, {" 80", telemetry::MetricMeasure{80}});
+  Say(texts::SpokenTexts::NewLimit(FromUtf8(shown).trimmed(), MilesChosen(), SaidBySystemVoice()),
+      {});
 }
 
 void DashboardWindow::OnLanguageChosen() {
@@ -164,7 +166,7 @@ void DashboardWindow::OnLanguageChosen() {
 }
 
 void DashboardWindow::OnUnitsChosen() {
-  SetImperialUnits(optionsDialog_->ImperialUnitsChosen());
+  SetUnits(optionsDialog_->UnitsChosen());
 }
 
 std::string DashboardWindow::TelemetryUrl() {
@@ -211,7 +213,7 @@ void DashboardWindow::SaveSettings() {
   settingsPanel_->Store(values);
   values.SEBufferSize = cueBufferSize_;
   optionsDialog_->Store(values);
-  values.ImperialUnits = imperialUnits_;
+  values.Units = units_;
   settings::SaveSettingsFile(settingsPath_, values);
 }
 
@@ -230,10 +232,10 @@ DashboardWindow::ShownReadout& DashboardWindow::Shown(telemetry::Readout readout
   return shownReadouts_[static_cast<std::size_t>(readout)];
 }
 
-void DashboardWindow::SetImperialUnits(bool imperial) {
-  if (imperial == imperialUnits_) return;
-  imperialUnits_ = imperial;
-  RetranslateUi();  // the speed group's caption names the unit
+void DashboardWindow::SetUnits(settings::UnitSystem units) {
+  if (units == units_) return;
+  units_ = units;
+  RetranslateUi();  // the speed group's caption and the status bar's tooltips name the units
   // Only texts made from a measure change; the others (" - ", the design's texts before the
   // first cycle) stay as they are.
   using telemetry::Readout;
@@ -243,11 +245,17 @@ void DashboardWindow::SetImperialUnits(bool imperial) {
   }
 }
 
+std::string DashboardWindow::InUnitsChosen(telemetry::Readout readout,
+                                           const ShownReadout& shown) const {
+  if (!MilesChosen() || !shown.metric) return shown.text;
+  return telemetry::ImperialText(readout, shown.text, *shown.metric,
+                                 units_ == settings::UnitSystem::UkImperial
+                                     ? telemetry::FuelUnit::Litres
+                                     : telemetry::FuelUnit::UsGallons);
+}
+
 void DashboardWindow::Display(telemetry::Readout readout) {
-  const ShownReadout& shown = Shown(readout);
-  const std::string& text = imperialUnits_ && shown.metric
-                                ? telemetry::ImperialText(readout, shown.text, *shown.metric)
-                                : shown.text;
+  const std::string text = InUnitsChosen(readout, Shown(readout));
   const QString shownText = FromUtf8(text);
   switch (readout) {
     case telemetry::Readout::ConnectionStatus:
@@ -263,7 +271,7 @@ void DashboardWindow::Display(telemetry::Readout readout) {
       SetLabelText(speedLabel_, shownText);
       return;
     case telemetry::Readout::CruiseSpeed:
-      SetLabelText(cruiseSpeedLabel_, shownText);
+      SetLabelText(cruiseSpeedLabel_, texts::ProgramTexts::CruiseReadout(text));
       return;
     case telemetry::Readout::Gear:
       SetLabelText(gearLabel_, shownText);
@@ -280,7 +288,7 @@ void DashboardWindow::Display(telemetry::Readout readout) {
 void DashboardWindow::UpdateGradient(int speedValue) {
   if (const auto word = gradient_.UpdateGradient(speedValue, placement_.PlacementY)) {
     shownGradient_ = *word;
-    SetLabelText(gradientLabel_, texts::ProgramTexts::GradientWord(*word));
+    ShowGradientWord(*word);
   }
 }
 
@@ -298,10 +306,12 @@ void DashboardWindow::AnnounceLimit(int lastLimit, int limitValue,
       return;
     case cues::LimitAnnouncement::NewLimit:
       // The number the Limit label shows now, in the units chosen.
-      Say(texts::SpokenTexts::NewLimit(limitLabel_->text().trimmed(), imperialUnits_), cueLength);
+      Say(texts::SpokenTexts::NewLimit(limitLabel_->text().trimmed(), MilesChosen(),
+                                       SaidBySystemVoice()),
+          cueLength);
       return;
     case cues::LimitAnnouncement::LimitEnded:
-      Say(texts::SpokenTexts::LimitEnded(), cueLength);
+      Say(texts::SpokenTexts::LimitEnded(SaidBySystemVoice()), cueLength);
       return;
   }
 }
@@ -322,6 +332,10 @@ SpeechChoice DashboardWindow::ChosenSpeech() const {
   }
   if (optionsDialog_->SystemVoiceChosen()) return {SpeechOutput::SystemVoice, {}};
   return {};
+}
+
+bool DashboardWindow::SaidBySystemVoice() const {
+  return ChosenSpeech().output == SpeechOutput::SystemVoice;
 }
 
 void DashboardWindow::ShowSpeechOutcome(SpeechOutput output, const QString& failure) {

@@ -20,6 +20,7 @@
 #include "cues/GradientIndicator.h"
 #include "cues/LimitChangeCue.h"
 #include "cues/OverSpeedAlarm.h"
+#include "settings/SettingsValues.h"
 #include "sound/AlarmSound.h"
 #include "sound/AudioOutput.h"
 #include "sound/CuePlayer.h"
@@ -75,9 +76,9 @@ class DashboardWindow final : public QWidget,
   // settings::SettingsError when the save fails.
   void SaveSettings();
 
-  // Miles per hour, miles and US gallons instead of km/h, km and litres; the readouts on show
-  // change at once. The driving cues go on judging the km/h values.
-  void SetImperialUnits(bool imperial);
+  // The units the readouts are shown in; those on show change at once. The driving cues go
+  // on judging the km/h values.
+  void SetUnits(settings::UnitSystem units);
 
   const sound::CuePlayer& Cues() const { return cuePlayer_; }
   const cues::OverSpeedAlarm& OverSpeed() const { return overSpeed_; }
@@ -99,6 +100,7 @@ class DashboardWindow final : public QWidget,
   // Sets every text of the window in the current language; again at each language change.
   void RetranslateUi();
   void AutoSizeLabels();
+  void ExplainSettingsToggle();
   void ConnectHandlers();
   template <typename Signal, typename Sender>
   void ConnectGuarded(Sender* sender, Signal signal, void (DashboardWindow::*handler)());
@@ -116,12 +118,20 @@ class DashboardWindow final : public QWidget,
   void AnnounceLimit(int lastLimit, int limitValue, std::chrono::milliseconds cueLength);
   void Say(const QString& text, std::chrono::milliseconds after);
   SpeechChoice ChosenSpeech() const;
+  // The system's voice reads Japanese kana reliably, kanji not: it gets texts of its own.
+  bool SaidBySystemVoice() const;
   void ShowSpeechOutcome(SpeechOutput output, const QString& failure);
 
   // Shows the readout in the units chosen, from what the readouts made.
   void Display(telemetry::Readout readout);
   struct ShownReadout;
   ShownReadout& Shown(telemetry::Readout readout);
+  std::string InUnitsChosen(telemetry::Readout readout, const ShownReadout& shown) const;
+  bool MilesChosen() const { return units_ != settings::UnitSystem::Metric; }
+  // The gradient's word, drawn smaller where it would otherwise reach the gear.
+  void ShowGradientWord(cues::Gradient gradient);
+  // Says in a tooltip what the status bar's bare numbers are measured in.
+  void NameStatusUnits();
 
   void LoadSettings();
   // Moves the window where the user can reach it when no screen shows it any more.
@@ -176,7 +186,7 @@ class DashboardWindow final : public QWidget,
     std::optional<telemetry::MetricMeasure> metric;
   };
   std::array<ShownReadout, 8> shownReadouts_{};  // by telemetry::Readout
-  bool imperialUnits_ = false;
+  settings::UnitSystem units_ = settings::UnitSystem::Metric;
   std::optional<cues::Gradient> shownGradient_;
   std::string fetchFailure_;  // empty while the server answers
   std::string fetchUrl_;

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPalette>
@@ -32,6 +33,15 @@ QLabel* MakeBigReadout(QWidget* parent, const char* name, int left, const QStrin
   PaintTextBlack(label);
   return label;
 }
+
+// The gradient word's design place and size, and the smallest it is drawn at to keep clear of
+// the gear.
+constexpr int kRoadLeft = 100;
+constexpr int kRoadTop = 99;
+constexpr int kRoadPixelSize = 32;
+constexpr int kSmallestRoadPixelSize = 20;
+// Between the gradient word and the gear number, so that the two never read as one.
+constexpr int kRoadToGearGap = 6;
 
 }  // namespace
 
@@ -64,20 +74,53 @@ void DashboardWindow::RetranslateUi() {
   setWindowTitle(PollingTag() == 0 ? tr("Dashwatch") : tr("Dashwatch - Active"));
   startStopButton_->setText(PollingTag() == 0 ? tr("Start") : tr("Stop"));
   settingsToggle_->setText(settingsPanel_->isHidden() ? tr("▲Settings") : tr("▼Settings"));
-  settingsToggle_->setToolTip(tr("Settings screen on/off"));
-  speedGroup_->setTitle(imperialUnits_ ? tr("Speed (mph)") : tr("Speed (km/h)"));
+  ExplainSettingsToggle();
+  speedGroup_->setTitle(MilesChosen() ? tr("Speed (mph)") : tr("Speed (km/h)"));
   speedGroup_->setToolTip(tr("Truck speed / speed limit"));
   cruiseGroup_->setTitle(tr("Cruise control set speed"));
   optionsButton_->setText(tr("Preferences…"));
   optionsAction_->setText(tr("Preferences…"));
   settingsPanel_->RetranslateUi();
   optionsDialog_->RetranslateUi();
-  if (shownGradient_) gradientLabel_->setText(texts::ProgramTexts::GradientWord(*shownGradient_));
+  if (shownGradient_) ShowGradientWord(*shownGradient_);
+  if (Shown(telemetry::Readout::CruiseSpeed).metric) Display(telemetry::Readout::CruiseSpeed);
   Display(telemetry::Readout::ConnectionStatus);
+  NameStatusUnits();
   if (!fetchFailure_.empty()) {
     statusPanels_[0]->setToolTip(FetchFailureTip(fetchFailure_, fetchUrl_));
   }
   AutoSizeLabels();
+}
+
+void DashboardWindow::ExplainSettingsToggle() {
+  // Greyed while polling; hovered, it says how to reach the settings then.
+  settingsToggle_->setToolTip(PollingTag() == 0 ? tr("Settings screen on/off")
+                                                : tr("Press Stop first to open the settings"));
+}
+
+void DashboardWindow::ShowGradientWord(cues::Gradient gradient) {
+  const QString word = texts::ProgramTexts::GradientWord(gradient);
+  const int room = gearLabel_->x() - kRoadToGearGap - kRoadLeft;
+  const QFont designFont = DesignFont(kTahoma, kRoadPixelSize);
+  QFont font = designFont;
+  while (font.pixelSize() > kSmallestRoadPixelSize &&
+         QFontMetrics(font).horizontalAdvance(word) > room) {
+    font.setPixelSize(font.pixelSize() - 1);
+  }
+  gradientLabel_->setFont(font);
+  gradientLabel_->setText(word);
+  gradientLabel_->adjustSize();
+  // A smaller word stands on the design word's baseline.
+  gradientLabel_->move(kRoadLeft,
+                       kRoadTop + QFontMetrics(designFont).ascent() - QFontMetrics(font).ascent());
+}
+
+void DashboardWindow::NameStatusUnits() {
+  // The status bar shows bare numbers; its tooltips name their units.
+  const bool usGallons = units_ == settings::UnitSystem::UsCustomary;
+  statusPanels_[1]->setToolTip(usGallons ? tr("Fuel / tank capacity (US gallons)")
+                                         : tr("Fuel / tank capacity (litres)"));
+  statusPanels_[2]->setToolTip(MilesChosen() ? tr("Odometer (miles)") : tr("Odometer (km)"));
 }
 
 void DashboardWindow::AutoSizeLabels() {
@@ -95,8 +138,8 @@ void DashboardWindow::BuildReadouts() {
   settingsToggle_->setCheckable(true);
   settingsToggle_->setFocusPolicy(Qt::NoFocus);
 
-  gradientLabel_ = MakeLabel(this, "Road", 100, 99, 10, 39, {});
-  gradientLabel_->setFont(DesignFont(kTahoma, 32));
+  gradientLabel_ = MakeLabel(this, "Road", kRoadLeft, kRoadTop, 10, 39, {});
+  gradientLabel_->setFont(DesignFont(kTahoma, kRoadPixelSize));
   rpmLabel_ = MakeLabel(this, "rpm", 280, 104, 9, 29, {});
   rpmLabel_->setFont(DesignFont(kUiGothic, 29));
   gearLabel_ = MakeLabel(this, "Gear", 216, 104, 9, 29, {});

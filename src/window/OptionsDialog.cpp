@@ -66,8 +66,10 @@ OptionsDialog::OptionsDialog(QWidget* window) : QDialog(window) {
   }
   unitsGroup_ = new QGroupBox(this);
   unitsChoice_ = MakeChoice(unitsGroup_, "UnitsGroup", "UnitsChoice");
-  unitsChoice_->addItem({});  // metric
-  unitsChoice_->addItem({});  // imperial
+  for (const auto units : {settings::UnitSystem::Metric, settings::UnitSystem::UkImperial,
+                           settings::UnitSystem::UsCustomary}) {
+    unitsChoice_->addItem({}, static_cast<int>(units));  // named in RetranslateUi
+  }
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -90,7 +92,8 @@ void OptionsDialog::RetranslateUi() {
   languageChoice_->setItemText(0, tr("Automatic"));
   unitsGroup_->setTitle(tr("Units"));
   unitsChoice_->setItemText(0, tr("Metric (km/h, km, l)"));
-  unitsChoice_->setItemText(1, tr("Imperial (mph, mi, gal)"));
+  unitsChoice_->setItemText(1, tr("UK (mph, mi, l)"));
+  unitsChoice_->setItemText(2, tr("US (mph, mi, gal)"));
   FitToWidestItem(languageChoice_);
   FitToWidestItem(unitsChoice_);
 }
@@ -98,13 +101,14 @@ void OptionsDialog::RetranslateUi() {
 void OptionsDialog::Load(const settings::SettingsValues& values) {
   languageChoice_->setCurrentIndex(std::max(
       0, languageChoice_->findData(texts::KnownLanguageOrAutomatic(FromUtf8(values.Language)))));
-  unitsChoice_->setCurrentIndex(values.ImperialUnits ? 1 : 0);
+  unitsChoice_->setCurrentIndex(
+      std::max(0, unitsChoice_->findData(static_cast<int>(values.Units))));
   systemVoiceCheck_->setChecked(values.SystemVoice);
 }
 
 void OptionsDialog::Store(settings::SettingsValues& values) const {
   values.Language = LanguageChosen().toStdString();
-  values.ImperialUnits = ImperialUnitsChosen();
+  values.Units = UnitsChosen();
   values.SystemVoice = SystemVoiceChosen();
 }
 
@@ -112,8 +116,8 @@ QString OptionsDialog::LanguageChosen() const {
   return languageChoice_->currentData().toString();
 }
 
-bool OptionsDialog::ImperialUnitsChosen() const {
-  return unitsChoice_->currentIndex() == 1;
+settings::UnitSystem OptionsDialog::UnitsChosen() const {
+  return static_cast<settings::UnitSystem>(unitsChoice_->currentData().toInt());
 }
 
 bool OptionsDialog::SystemVoiceChosen() const {

@@ -30,7 +30,7 @@ class OptionsDialog final : public QDialog {
 
   // The chosen language's code, empty for the system's.
   QString LanguageChosen() const;
-  bool ImperialUnitsChosen() const;
+  settings::UnitSystem UnitsChosen() const;
   bool SystemVoiceChosen() const;
 
   // Why the last announcement through the system's voice failed, shown when its switch is

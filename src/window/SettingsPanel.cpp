@@ -24,9 +24,12 @@ QString FromUtf8(const std::string& text) {
 }
 
 // A check box draws its caption on one line; the design's reader switch wraps its caption
-// within the width beside the indicator. Breaks go where the language allows one; nothing is
-// dropped, so the caption without its line breaks is the text.
-QString WrappedCaption(const QCheckBox* box, const QString& text) {
+// within the width beside the indicator. Breaks go where the language allows one, never at a
+// hyphen ("Bouyomi-/chan" would read as two words); nothing is dropped, so the caption without
+// its line breaks is the text.
+QString WrappedCaption(const QCheckBox* box, const QString& caption) {
+  constexpr char16_t kNonBreakingHyphen = u'\u2011';
+  const QString text = QString(caption).replace(u'-', kNonBreakingHyphen);
   QStyleOptionButton option;
   option.initFrom(box);
   const QStyle* style = box->style();
@@ -41,7 +44,7 @@ QString WrappedCaption(const QCheckBox* box, const QString& text) {
     lines << text.mid(line.textStart(), line.textLength());
   }
   layout.endLayout();
-  return lines.join(u'\n');
+  return lines.join(u'\n').replace(kNonBreakingHyphen, u'-');
 }
 
 }  // namespace

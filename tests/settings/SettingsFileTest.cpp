@@ -222,7 +222,7 @@ TEST(SettingsFile, LanguageAndUnitsAreWrittenLastInOptionOnlyWhenNotDefault) {
   const testing::ExecutableDirectory dir;
   SettingsValues chosen;
   chosen.Language = "pt_BR";
-  chosen.ImperialUnits = true;
+  chosen.Units = UnitSystem::UsCustomary;
   SaveSettingsFile(dir.SettingsFile(), chosen);
   const std::string withBoth = ReadBytes(dir.SettingsFile());
   EXPECT_EQ(withBoth, std::string(kDefaultFile)
@@ -239,7 +239,7 @@ TEST(SettingsFile, SystemVoiceIsWrittenAfterLanguageAndUnitsOnlyWhenOn) {
   const testing::ExecutableDirectory dir;
   SettingsValues chosen;
   chosen.SystemVoice = true;
-  chosen.ImperialUnits = true;
+  chosen.Units = UnitSystem::UsCustomary;
   SaveSettingsFile(dir.SettingsFile(), chosen);
   EXPECT_EQ(ReadBytes(dir.SettingsFile()),
             std::string(kDefaultFile)
@@ -252,23 +252,50 @@ TEST(SettingsFile, SystemVoiceIsWrittenAfterLanguageAndUnitsOnlyWhenOn) {
   EXPECT_EQ(LoadSettingsFile(dir.SettingsFile()), SettingsValues{});
 }
 
-TEST(SettingsFile, UnitsOtherThanImperialReadAsMetric) {
-  const std::vector<std::pair<std::string, bool>> cases = {
-      {"Units=imperial", true},  {"units = imperial", true}, {"Units=metric", false},
-      {"Units=Imperial", false}, {"Units=miles", false},     {"Units=", false},
-      {"Language=de", false},
+// "imperial" keeps meaning US units (mph, miles, US gallons) as it did before British ones
+// came; every word other than the two reads as metric.
+TEST(SettingsFile, UnitsWordsReadAsTheirSystemAndOthersAsMetric) {
+  const std::vector<std::pair<std::string, UnitSystem>> cases = {
+      {"Units=imperial", UnitSystem::UsCustomary},
+      {"units = imperial", UnitSystem::UsCustomary},
+      {"Units=uk", UnitSystem::UkImperial},
+      {"Units=metric", UnitSystem::Metric},
+      {"Units=Imperial", UnitSystem::Metric},
+      {"Units=UK", UnitSystem::Metric},
+      {"Units=us", UnitSystem::Metric},
+      {"Units=", UnitSystem::Metric},
+      {"Language=de", UnitSystem::Metric},
   };
-  for (const auto& [line, imperial] : cases) {
+  for (const auto& [line, units] : cases) {
     const testing::ExecutableDirectory dir;
     WriteBytes(dir.SettingsFile(), "[Option]\n" + line + "\n");
     const SettingsValues values = LoadSettingsFile(dir.SettingsFile());
-    EXPECT_EQ(values.ImperialUnits, imperial) << line;
+    EXPECT_EQ(values.Units, units) << line;
     EXPECT_EQ(values.Language, line == "Language=de" ? "de" : "") << line;
     // The write-back at start keeps the line as read.
     EXPECT_EQ(
         ReadBytes(dir.SettingsFile()),
         FileWithLines({"[Option]", line == "units = imperial" ? "units=imperial" : line, ""}));
   }
+}
+
+// A file from before British units came, with US units chosen, is saved back byte for byte;
+// the British choice is written as a word of its own.
+TEST(SettingsFile, ImperialFilesAreSavedBackAsTheyWereAndUkHasItsOwnWord) {
+  const testing::ExecutableDirectory dir;
+  const std::string imperial =
+      std::string(kDefaultFile).insert(kDefaultFile.size() - 2, "Units=imperial\r\n");
+  WriteBytes(dir.SettingsFile(), imperial);
+  SettingsValues values = LoadSettingsFile(dir.SettingsFile());
+  EXPECT_EQ(values.Units, UnitSystem::UsCustomary);
+  SaveSettingsFile(dir.SettingsFile(), values);
+  EXPECT_EQ(ReadBytes(dir.SettingsFile()), imperial);
+
+  values.Units = UnitSystem::UkImperial;
+  SaveSettingsFile(dir.SettingsFile(), values);
+  EXPECT_EQ(ReadBytes(dir.SettingsFile()),
+            std::string(kDefaultFile).insert(kDefaultFile.size() - 2, "Units=uk\r\n"));
+  EXPECT_EQ(LoadSettingsFile(dir.SettingsFile()), values);
 }
 
 TEST(SettingsFileFailure, BytesThatAreNotUtf8FailTheReadAndLeaveTheFileUntouched) {
@@ -279,7 +306,8 @@ TEST(SettingsFileFailure, BytesThatAreNotUtf8FailTheReadAndLeaveTheFileUntouched
   WriteBytes(dir.SettingsFile(), shiftJis);
 
   EXPECT_THAT(LoadError(dir.SettingsFile()),
-              AllOf(NamesFileAnd(dir.SettingsFile(), "UTF-8"), HasSubstr("(byte 25)")));
+              AllOf(NamesFileAnd(dir.SettingsFile(), "UTF-8"), HasSubstr("(byte 25)"),
+                    HasSubstr("Save it as UTF-8, or delete it to start with the defaults")));
   EXPECT_EQ(ReadBytes(dir.SettingsFile()), shiftJis);
 }
 

@@ -4,9 +4,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "settings/SettingsMessages.h"
 #include "sound/CuePlayer.h"
 #include "texts/Languages.h"
 #include "texts/ProgramTexts.h"
+#include "texts/SpokenTexts.h"
 #include "texts/Translations.h"
 
 namespace dashwatch::texts {
@@ -71,12 +73,79 @@ TEST(ProgramTexts, JapaneseAreDashwatchsOwnTexts) {
 TEST(ProgramTexts, EnglishAreTheSourceTexts) {
   Translations english;
   english.Use(QStringLiteral("en"));
-  EXPECT_EQ(ProgramTexts::GradientWord(cues::Gradient::Uphill), "Up");  // fits its label
+  EXPECT_EQ(ProgramTexts::GradientWord(cues::Gradient::Uphill), "Uphill");
   EXPECT_EQ(ProgramTexts::ConversionMessage(
                 {telemetry::ConversionError::Problem::MemberMissing, "speed", "truck"}),
             "'truck' has no 'speed'");
   EXPECT_EQ(ProgramTexts::FetchFailure("HTTP status 404"), "HTTP status 404");
   EXPECT_EQ(ProgramTexts::FetchFailure("Couldn't connect"), "Couldn't connect");  // libcurl's
+}
+
+// What is said of the limit, per language and unit system, through Bouyomi-chan and through
+// the system's voice: the same words but in Japanese, where the system's voice has kana.
+TEST(SpokenTexts, EveryLanguageSaysTheLimitInItsUnitsAndJapaneseInKanaToTheSystemsVoice) {
+  struct Said {
+    const char* language;
+    const char* kmh;
+    const char* mph;
+    const char* ended;
+    const char* kmhToSystemVoice;
+    const char* mphToSystemVoice;
+    const char* endedToSystemVoice;
+  };
+  const std::vector<Said> table = {
+      {"ja", "制限速度80キロ", "制限速度50マイル", "制限速度解除", "せいげんそくど 80キロ",
+       "せいげんそくど 50マイル", "せいげんそくど かいじょ"},
+      {"en", "Speed limit 80", "Speed limit 50", "Speed limit ended", "", "", ""},
+      {"de", "Tempolimit 80", "Tempolimit 50", "Tempolimit aufgehoben", "", "", ""},
+      {"fr", "Limite de vitesse 80", "Limite de vitesse 50", "Fin de limitation de vitesse", "", "",
+       ""},
+      {"es", "Límite de velocidad 80", "Límite de velocidad 50", "Fin del límite de velocidad", "",
+       "", ""},
+      {"pt_BR", "Limite de velocidade 80", "Limite de velocidade 50", "Fim do limite de velocidade",
+       "", "", ""},
+      {"pl", "Ograniczenie prędkości 80", "Ograniczenie prędkości 50",
+       "Koniec ograniczenia prędkości", "", "", ""},
+      {"ru", "Ограничение скорости 80", "Ограничение скорости 50", "Конец ограничения скорости", "",
+       "", ""},
+  };
+  const auto orSame = [](const char* own, const char* same) {
+    return QString::fromUtf8(*own != '\0' ? own : same);
+  };
+  ASSERT_EQ(table.size(), ProgramLanguages().size());
+  for (const Said& said : table) {
+    SCOPED_TRACE(said.language);
+    Translations translations;
+    translations.Use(QString::fromLatin1(said.language));
+    EXPECT_EQ(SpokenTexts::NewLimit("80", false, false), QString::fromUtf8(said.kmh));
+    EXPECT_EQ(SpokenTexts::NewLimit("50", true, false), QString::fromUtf8(said.mph));
+    EXPECT_EQ(SpokenTexts::LimitEnded(false), QString::fromUtf8(said.ended));
+    EXPECT_EQ(SpokenTexts::NewLimit("80", false, true), orSame(said.kmhToSystemVoice, said.kmh));
+    EXPECT_EQ(SpokenTexts::NewLimit("50", true, true), orSame(said.mphToSystemVoice, said.mph));
+    EXPECT_EQ(SpokenTexts::LimitEnded(true), orSame(said.endedToSystemVoice, said.ended));
+  }
+}
+
+// A settings file that is not UTF-8 stops the start: every language but Japanese, whose
+// sentence stays as it always was, adds what to do about it.
+TEST(SettingsMessages, NotUtf8SaysWhatToDoInEveryLanguageButJapaneseStaysAsItWas) {
+  for (const Language& language : ProgramLanguages()) {
+    const QString code =
+        QString::fromLatin1(language.code.data(), static_cast<qsizetype>(language.code.size()));
+    SCOPED_TRACE(code.toStdString());
+    Translations translations;
+    translations.Use(code);
+    const QString message = QString::fromStdString(settings::NotUtf8Message("Dashwatch.ini", 25));
+    if (code == "ja") {
+      EXPECT_EQ(message,
+                "設定ファイル「Dashwatch.ini」は UTF-8 として正しくないため読み込めません（25 "
+                "バイト目）");
+    } else {
+      // A second sentence, after the byte's position, says what to do; it names UTF-8 again.
+      const QString advice = message.section(QStringLiteral("25). "), 1);
+      EXPECT_TRUE(advice.contains("UTF-8")) << message.toStdString();
+    }
+  }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocumentFragment>
+#include <QToolTip>
 
 #include "RawPort.h"
 #include "TelemetryServer.h"
@@ -246,19 +248,53 @@ TEST_F(SpeechTest, RefusedPortIsToldInTheTooltipAndClearedByTheNextDelivery) {
 }
 
 #ifndef _WIN32
-TEST_F(SpeechTest, SystemVoiceSaysTheLimitInTheWindowsLanguage) {
+// The system's voice hears the window's language and number; Japanese in kana, which
+// espeak-ng reads (its kanji come out as "Chinese letter").
+TEST_F(SpeechTest, SystemVoiceSaysTheLimitInTheWindowsLanguageAndJapaneseInKana) {
+  struct Case {
+    std::string options;
+    QString shown;
+    std::string said;
+    std::string language;
+  };
+  const std::vector<Case> cases = {
+      {"Language=de\n", " 80", "Tempolimit 80", "de"},
+      {"Language=ja\n", " 80", "せいげんそくど 80キロ", "ja"},
+      {"Language=pt_BR\nUnits=uk\n", " 50", "Limite de velocidade 50", "pt-BR"},
+  };
   const std::filesystem::path socket = testsupport::SsipSocketPath("window-ssip");
-  testsupport::SsipStandIn standIn(socket);
   qputenv("SPEECHD_ADDRESS", ("unix_socket:" + socket.string()).c_str());
-  auto text = standIn.NextText();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.options);
+    testsupport::SsipStandIn standIn(socket);
+    auto text = standIn.NextText();
+    server_.Serve(200, DocumentWithLimit(80));
+    OpenPolling(c.options + "SystemVoice=1\n");
+    LimitShown(c.shown);
+    ASSERT_TRUE(WaitFor([&] { return text.wait_for(0s) == std::future_status::ready; }));
+    EXPECT_EQ(text.get(), c.said);
+    const std::vector<std::string> commands = standIn.Commands();
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "SET SELF LANGUAGE " + c.language),
+              commands.end());
+    EXPECT_TRUE(WaitFor([&] { return Tip("SystemVoice").isEmpty(); }));
+    form_.reset();
+  }
+  qunsetenv("SPEECHD_ADDRESS");
+}
+
+// No speech service (or none with a voice): the option says in one short line of the
+// window's language what to install; libspeechd's long English reason is not shown.
+TEST_F(SpeechTest, UnreachedSystemVoiceSaysWhatToInstallInOneShortTranslatedLine) {
+  qputenv("SPEECHD_ADDRESS",
+          ("unix_socket:" + testsupport::SsipSocketPath("nobody-listens").string()).c_str());
   server_.Serve(200, DocumentWithLimit(80));
   OpenPolling("Language=de\nSystemVoice=1\n");
-  LimitShown(" 80");
-  ASSERT_EQ(text.wait_for(10s), std::future_status::ready);
-  EXPECT_EQ(text.get(), "Tempolimit 80");
-  const std::vector<std::string> commands = standIn.Commands();
-  EXPECT_NE(std::find(commands.begin(), commands.end(), "SET SELF LANGUAGE de"), commands.end());
-  EXPECT_TRUE(WaitFor([&] { return Tip("SystemVoice").isEmpty(); }));
+  ASSERT_TRUE(WaitFor([&] { return !Tip("SystemVoice").isEmpty(); }));
+  const QString tip = Tip("SystemVoice");
+  EXPECT_EQ(tip, "Keine Stimme installiert: speech-dispatcher-espeak-ng installieren");
+  const QWidget* option = Find("SystemVoice");
+  EXPECT_LT(QFontMetrics(QToolTip::font()).horizontalAdvance(tip), form_->width());
+  EXPECT_LT(option->fontMetrics().horizontalAdvance(tip), form_->width());
   form_.reset();
   qunsetenv("SPEECHD_ADDRESS");
 }

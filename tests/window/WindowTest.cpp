@@ -66,6 +66,16 @@ constexpr const char* kWorkedExample =
 
 const std::string kBom = "\xEF\xBB\xBF";
 
+// A drive's document: the speed, the limit, the truck's height and the cruise speed.
+std::string Document(double speed, double limit, double height, double cruise = 80) {
+  return "{\"truck\":{\"speed\":" + std::to_string(speed) +
+         ",\"cruiseControlSpeed\":" + std::to_string(cruise) +
+         R"(,"odometer":123456.78,"displayedGear":11,)"
+         R"("engineRpm":1432.9,"fuel":432.6,"fuelCapacity":1400.0,"placement":{"x":1,"y":)" +
+         std::to_string(height) + R"(,"z":2}},"navigation":{"speedLimit":)" +
+         std::to_string(limit) + "}}";
+}
+
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -347,19 +357,29 @@ TEST_F(WindowTest, CaptionsFitTheirSpecifiedControlsInEveryLanguageUnderBothStyl
       EXPECT_TRUE(CaptionFit::ButtonFits(toggle, DashboardWindow::tr("▼Settings")));
       EXPECT_TRUE(
           CaptionFit::ButtonFits(Find<QAbstractButton>("Button1"), DashboardWindow::tr("Stop")));
-      // The Road label ends before the gear's label; the status texts stay in their panel.
-      const QWidget* road = Find("Road");
-      for (const auto gradient :
-           {cues::Gradient::Downhill, cues::Gradient::Uphill, cues::Gradient::Flat}) {
-        CaptionFit::WithinWidth(road, texts::ProgramTexts::GradientWord(gradient),
-                                Find("Gear")->x() - road->x());
+      // A drive's cycles: each gradient word, as drawn, keeps clear of the gear's number, at
+      // its design size or a little smaller (Japanese always at its design size); the cruise
+      // readout's "off" stays in its group.
+      auto& cycle = static_cast<PollLoop::Cycle&>(*form_);
+      const auto* road = Find<QLabel>("Road");
+      const QWidget* gear = Find("Gear");
+      for (const double height : {10.0, 5.0, 5.0}) {  // up, down, flat
+        cycle.ShowFetched(Document(50, 60, height, 0), {}, {});
+        SCOPED_TRACE(road->text().toStdString());
+        EXPECT_EQ(road->size(), road->sizeHint());
+        EXPECT_LE(road->x() + road->width() + 4, gear->x());
+        EXPECT_LE(road->font().pixelSize(), 32);
+        EXPECT_GE(road->font().pixelSize(), code == "ja" ? 32 : 22);
       }
+      EXPECT_EQ(Text("CCSpeed"), texts::ProgramTexts::CruiseReadout("off"));
+      fit.Labels();
+      // The status texts stay in their panel.
       const auto* panel = Find<QLabel>("StatusPanel0");
       for (const char* status : {"Server Connected", "Server not found"}) {
         CaptionFit::WithinWidth(panel, texts::ProgramTexts::ConnectionStatus(status),
                                 panel->contentsRect().width());
       }
-      Click("SpeedButton1");  // the settings panel too, and the imperial caption
+      Click("SpeedButton1");  // the settings panel too, and the caption in miles
       Find<QComboBox>("UnitsChoice")->setCurrentIndex(1);
       fit.GroupTitles();
       fit.Buttons();
@@ -467,6 +487,8 @@ TEST_F(WindowTest, StartAndStopSwitchCaptionsTagTimerAndPanels) {
   EXPECT_EQ(Tag(), 1);
   EXPECT_TRUE(Polling());
   EXPECT_FALSE(Find("SpeedButton1")->isEnabled());
+  // Greyed, the toggle says what to do when hovered, in the window's language.
+  EXPECT_EQ(Find("SpeedButton1")->toolTip(), "設定を開くには、先に「停止」を押してください");
   ASSERT_TRUE(WaitFor([&] { return Panel(0) == "Server Connected" && Text("Limit") == " 90"; }));
   Find<QLabel>("StatusPanel4")->setText("kept");
 
@@ -476,6 +498,7 @@ TEST_F(WindowTest, StartAndStopSwitchCaptionsTagTimerAndPanels) {
   EXPECT_EQ(Tag(), 0);
   EXPECT_FALSE(Polling());
   EXPECT_TRUE(Find("SpeedButton1")->isEnabled());
+  EXPECT_EQ(Find("SpeedButton1")->toolTip(), "設定画面のオン･オフ");
   for (int i = 0; i <= 3; ++i) {
     EXPECT_EQ(Panel(i), "") << i;
   }
@@ -904,38 +927,51 @@ TEST_F(WindowTest, LinkLabelOpensTheMakersPageOrTheGuideThatShipsWithTheBuild) {
 namespace dashwatch::window {
 namespace {
 
-std::string Document(double speed, double limit, double height) {
-  return "{\"truck\":{\"speed\":" + std::to_string(speed) +
-         R"(,"cruiseControlSpeed":80.0,"odometer":123456.78,"displayedGear":11,)"
-         R"("engineRpm":1432.9,"fuel":432.6,"fuelCapacity":1400.0,"placement":{"x":1,"y":)" +
-         std::to_string(height) + R"(,"z":2}},"navigation":{"speedLimit":)" +
-         std::to_string(limit) + "}}";
-}
-
-TEST_F(WindowTest, ImperialShowsMilesAndGallonsAndSwitchesBackAtOnce) {
+// The three unit systems, as the worked example shows them, and the choice switching them at
+// once; what each writes in the settings file. The status bar's bare numbers name their units
+// when hovered.
+TEST_F(WindowTest, EachUnitSystemShowsItsReadoutsAndSwitchesAtOnce) {
+  struct Shown {
+    int choice;
+    const char* title;
+    const char* speed;
+    const char* limit;
+    const char* cruise;
+    const char* odometer;
+    const char* fuel;
+    const char* fuelTip;
+    const char* odometerTip;
+    const char* saved;  // the last line of [Option]
+  };
+  const std::vector<Shown> table = {
+      {0, "スピード（km/h）", " 87", " 90", " 80", "123456.8", "  432 /  1400",
+       "燃料 ／ タンク容量（リットル）", "走行距離（km）", "SpeedOver=1"},
+      {1, "スピード（mph）", " 54", " 56", " 50", "76712.5", "  432 /  1400",
+       "燃料 ／ タンク容量（リットル）", "走行距離（マイル）", "Units=uk"},
+      {2, "スピード（mph）", " 54", " 56", " 50", "76712.5", "  114 /   370",
+       "燃料 ／ タンク容量（米ガロン）", "走行距離（マイル）", "Units=imperial"},
+  };
   server_.Serve(200, kWorkedExample);
   OpenPolling("Units=imperial\n");
-  EXPECT_EQ(Find<QGroupBox>("GroupBox1")->title(), "スピード（mph）");
+  EXPECT_EQ(Find<QComboBox>("UnitsChoice")->currentIndex(), 2);
   EXPECT_EQ(Text("Speed"), " - ");  // the texts before the first cycle stay
   EXPECT_EQ(Text("CCSpeed"), " - ");
   Click("Button1");
   ASSERT_TRUE(WaitFor([&] { return Text("Limit") == " 56"; }));  // 90 km/h
-  EXPECT_EQ(Text("Speed"), " 54");
-  EXPECT_EQ(Text("CCSpeed"), " 50");
-  EXPECT_EQ(Panel(2), "76712.5");
-  EXPECT_EQ(Panel(1), "  114 /   369");
-  Click("Button1");  // Stop: the panel opens only while stopped
-
-  Find<QComboBox>("UnitsChoice")->setCurrentIndex(0);
-  EXPECT_EQ(Find<QGroupBox>("GroupBox1")->title(), "スピード（km/h）");
-  EXPECT_EQ(Text("Speed"), " 87");
-  EXPECT_EQ(Text("Limit"), " 90");
-  EXPECT_EQ(Text("CCSpeed"), " 80");
-  Find<QComboBox>("UnitsChoice")->setCurrentIndex(1);
-  EXPECT_EQ(Text("Limit"), " 56");
-
-  form_->ShutDown();
-  EXPECT_NE(ReadSettings().find("SpeedOver=1\r\nUnits=imperial\r\n\r\n"), std::string::npos);
+  for (const Shown& shown : table) {  // chosen while polling, in Preferences…
+    SCOPED_TRACE(shown.saved);
+    Find<QComboBox>("UnitsChoice")->setCurrentIndex(shown.choice);
+    EXPECT_EQ(Find<QGroupBox>("GroupBox1")->title(), QString::fromUtf8(shown.title));
+    EXPECT_EQ(Text("Speed"), shown.speed);
+    EXPECT_EQ(Text("Limit"), shown.limit);
+    EXPECT_EQ(Text("CCSpeed"), shown.cruise);
+    EXPECT_EQ(Panel(2), shown.odometer);
+    EXPECT_EQ(Panel(1), shown.fuel);
+    EXPECT_EQ(Find("StatusPanel1")->toolTip(), QString::fromUtf8(shown.fuelTip));
+    EXPECT_EQ(Find("StatusPanel2")->toolTip(), QString::fromUtf8(shown.odometerTip));
+    form_->SaveSettings();
+    EXPECT_NE(ReadSettings().find(std::string(shown.saved) + "\r\n\r\n"), std::string::npos);
+  }
 }
 
 // The same drive sounds the same cues in km/h and in mph: the limit cue, the alarm's latch and
@@ -988,7 +1024,7 @@ TEST_F(WindowTest, ALanguageChosenInThePanelChangesEveryTextAtOnceAndIsSaved) {
   EXPECT_EQ(Caption(Find("Button1")), "Start");
   EXPECT_EQ(Caption(Find("SpeedButton1")), "▼Options");
   EXPECT_EQ(Caption(Find("GroupBox1")), "Speed (km/h)");
-  EXPECT_EQ(Text("Road"), "Up");
+  EXPECT_EQ(Text("Road"), "Uphill");
   EXPECT_EQ(choice->itemText(0), "Automatic");
   EXPECT_EQ(choice->itemText(choice->findData(QStringLiteral("ja"))), "日本語");
 
