@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need; with --windows also
 # those of the Windows cross-build and its tests under Wine (scripts/build-windows.sh), with
-# --fuzz those of the fuzz targets (scripts/fuzz.sh).
+# --fuzz those of the fuzz targets (scripts/fuzz.sh); both flags together install everything in
+# one go (.ci/run does, so that a fresh machine updates the package lists once).
 # Safe to run again: apt-get skips what is already installed.
 set -euo pipefail
 
@@ -15,10 +16,18 @@ packages=(
   qt6-svg-dev desktop-file-utils appstream dpkg-dev passwd libspeechd-dev
   qt6-l10n-tools qt6-translations-l10n
 )
-if [ "${1:-}" = --fuzz ]; then
+fuzz=0 windows=0
+for flag in "$@"; do
+  case "$flag" in
+    --fuzz) fuzz=1 ;;
+    --windows) windows=1 ;;
+    *) echo "usage: $0 [--windows] [--fuzz]" >&2; exit 2 ;;
+  esac
+done
+if [ "$fuzz" = 1 ]; then
   packages+=(clang libclang-rt-14-dev)
 fi
-if [ "${1:-}" = --windows ]; then
+if [ "$windows" = 1 ]; then
   packages+=(
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools dpkg-dev
     qt6-base-dev-tools wine wine64 fonts-wine nsis zip unzip python3
@@ -30,10 +39,21 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 
+# The Windows libraries are built from Debian's source packages (scripts/windows/build-deps.sh):
+# apt-get source needs the source stanza beside the binary one, read in the same update.
+new_sources=0
+if [ "$windows" = 1 ] && [ ! -f /etc/apt/sources.list.d/debian-src.sources ]; then
+  sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
+    >/etc/apt/sources.list.d/debian-src.sources
+  new_sources=1
+fi
+
+export DEBIAN_FRONTEND=noninteractive
+if [ "${#missing[@]}" -gt 0 ] || [ "$new_sources" = 1 ]; then
+  apt-get update -qq
+fi
 if [ "${#missing[@]}" -gt 0 ]; then
   echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 

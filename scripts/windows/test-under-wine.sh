@@ -19,8 +19,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)
 cd "$root"
-T0=$(date +%s)
-stage() { echo "### [$(($(date +%s) - T0)) s] $*"; }
+. scripts/lib/stage.sh
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
 export WINEPREFIX=$build/wineprefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
