@@ -2,7 +2,7 @@
 # Cross-builds Dashwatch for 64-bit Windows with MinGW-w64 and packs the release into out/:
 #   Dashwatch-<version>-win64.zip         a portable folder (Dashwatch.ini beside the exe)
 #   Dashwatch-<version>-win64-setup.exe   an installer (Program Files, Start menu, uninstaller)
-# The Windows libraries are built once per machine into ~/.cache/dashwatch/ (about 27 min on
+# The Windows libraries are built once per machine into ~/.cache/dashwatch/ (about 28 min on
 # two cores); later runs reuse them. With --test it then runs the Windows tests under Wine.
 # Installs whatever is missing (apt-get, Debian packages only).
 set -euo pipefail
