@@ -1,8 +1,10 @@
 #pragma once
 
+#include "TripReadings.h"
+
 namespace dashwatch::telemetry {
 
-// The three driving-cue steps that a poll cycle runs between its reads; the window
+// The driving-cue steps that a poll cycle runs between and after its reads; the window
 // supplies them.
 class CueSteps {
  public:
@@ -11,9 +13,11 @@ class CueSteps {
   virtual void UpdateGradient(int speedValue) = 0;
   // Right after the speed limit was shown.
   virtual void CheckLimitChange(int limitValue) = 0;
-  // Last, with the cycle's speed and limit values (whole km/h; a limit of 0 is none), the
+  // With the cycle's speed and limit values (whole km/h; a limit of 0 is none), the
   // numbers behind the Speed and Limit texts whatever unit they are shown in.
   virtual void CheckOverSpeed(int speedValue, int limitValue) = 0;
+  // Last, after every cue of the speed limit: the co-driver's readings of this cycle.
+  virtual void FollowTrip(const TripReadings& /*trip*/) {}
 };
 
 }  // namespace dashwatch::telemetry
