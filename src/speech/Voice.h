@@ -8,10 +8,14 @@ namespace dashwatch::speech {
 
 using Clock = std::chrono::steady_clock;
 
+// A speed limit comes before any advice: it is never replaced or held back by one.
+enum class AnnouncementKind { Limit, Advice };
+
 // A short text to be said, in UTF-8, and its language as a tag such as "ja", "en" or "pt-BR".
 struct Announcement {
   std::string text;
   std::string language;
+  AnnouncementKind kind = AnnouncementKind::Limit;
 };
 
 // What became of the last announcement a voice tried: empty when it was delivered, otherwise
