@@ -60,6 +60,9 @@ SettingsValues ReadSettingsValues(const IniContent& content) {
   values.Language = ReadText(content, kOption, "Language", defaults.Language);
   values.Units = UnitsFromWord(ReadText(content, kOption, "Units", std::string(kMetric)));
   values.SystemVoice = ReadBoolean(content, kOption, "SystemVoice", defaults.SystemVoice);
+  values.RestStop = ReadBoolean(content, kOption, "RestStop", defaults.RestStop);
+  values.FuelRange = ReadBoolean(content, kOption, "FuelRange", defaults.FuelRange);
+  values.Deadline = ReadBoolean(content, kOption, "Deadline", defaults.Deadline);
   return values;
 }
 
@@ -77,6 +80,9 @@ void SetSettingsEntries(IniContent& content, const SettingsValues& values) {
   SetUnlessDefault(content, "Language", values.Language, values.Language.empty());
   SetUnlessDefault(content, "Units", UnitsWord(values.Units), values.Units == UnitSystem::Metric);
   SetUnlessDefault(content, "SystemVoice", values.SystemVoice ? "1" : "0", !values.SystemVoice);
+  SetUnlessDefault(content, "RestStop", values.RestStop ? "1" : "0", values.RestStop);
+  SetUnlessDefault(content, "FuelRange", values.FuelRange ? "1" : "0", values.FuelRange);
+  SetUnlessDefault(content, "Deadline", values.Deadline ? "1" : "0", values.Deadline);
 }
 
 }  // namespace dashwatch::settings

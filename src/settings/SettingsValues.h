@@ -13,8 +13,8 @@ inline constexpr const char* kDefaultServerAddress = "http://localhost";
 enum class UnitSystem { Metric, UkImperial, UsCustomary };
 
 // The values the settings file keeps, with their defaults: the ten that every file holds,
-// then the language, the units and the system's voice, which the file holds only when they
-// are not the default.
+// then the language, the units, the system's voice and the co-driver's three subjects, which
+// the file holds only when they are not the default.
 struct SettingsValues {
   std::int32_t Left = 0;
   std::int32_t Top = 0;
@@ -32,6 +32,11 @@ struct SettingsValues {
   // Say each new speed limit with the system's voice ("SystemVoice=1"); Bouyomi-chan, when
   // also on, is the one that speaks.
   bool SystemVoice = false;
+  // The co-driver's subjects, each shown and said unless switched off ("RestStop=0",
+  // "FuelRange=0", "Deadline=0"): the next rest stop, the fuel range, the delivery's slack.
+  bool RestStop = true;
+  bool FuelRange = true;
+  bool Deadline = true;
 
   bool operator==(const SettingsValues&) const = default;
 };

@@ -252,6 +252,28 @@ TEST(SettingsFile, SystemVoiceIsWrittenAfterLanguageAndUnitsOnlyWhenOn) {
   EXPECT_EQ(LoadSettingsFile(dir.SettingsFile()), SettingsValues{});
 }
 
+TEST(SettingsFile, CoDriverSubjectsAreWrittenOnlyWhenSwitchedOff) {
+  const testing::ExecutableDirectory dir;
+  SettingsValues chosen;
+  chosen.SystemVoice = true;
+  chosen.RestStop = false;
+  chosen.Deadline = false;
+  SaveSettingsFile(dir.SettingsFile(), chosen);
+  EXPECT_EQ(ReadBytes(dir.SettingsFile()),
+            std::string(kDefaultFile)
+                .insert(kDefaultFile.size() - 2, "SystemVoice=1\r\nRestStop=0\r\nDeadline=0\r\n"));
+  EXPECT_EQ(LoadSettingsFile(dir.SettingsFile()), chosen);
+
+  // All three off, the window of the dashboard alone; then on again: the ten keys alone.
+  chosen = {};
+  chosen.FuelRange = chosen.RestStop = chosen.Deadline = false;
+  SaveSettingsFile(dir.SettingsFile(), chosen);
+  EXPECT_EQ(LoadSettingsFile(dir.SettingsFile()), chosen);
+  WriteBytes(dir.SettingsFile(), std::string(kDefaultFile));
+  SaveSettingsFile(dir.SettingsFile(), SettingsValues{});
+  EXPECT_EQ(ReadBytes(dir.SettingsFile()), kDefaultFile);
+}
+
 // "imperial" keeps meaning US units (mph, miles, US gallons) as it did before British ones
 // came; every word other than the two reads as metric.
 TEST(SettingsFile, UnitsWordsReadAsTheirSystemAndOthersAsMetric) {
