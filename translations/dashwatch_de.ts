@@ -24,6 +24,140 @@
     </message>
 </context>
 <context>
+    <name>CoDriverTexts</name>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>spoken</comment>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>spoken</comment>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>spoken: hours, then minutes</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Rest stop due now</source>
+        <translation>Rast jetzt fällig</translation>
+    </message>
+    <message>
+        <source>Next rest stop in %1 of game time</source>
+        <translation>Nächste Rast in %1 Spielzeit</translation>
+    </message>
+    <message>
+        <source>About %1 of real time</source>
+        <translation>Etwa %1 Echtzeit</translation>
+    </message>
+    <message>
+        <source>Fuel range %1 at the average consumption</source>
+        <translation>Reichweite %1 beim Durchschnittsverbrauch</translation>
+    </message>
+    <message>
+        <source>%1 to the destination</source>
+        <translation>%1 bis zum Ziel</translation>
+    </message>
+    <message>
+        <source>The fuel will not reach the destination</source>
+        <translation>Der Kraftstoff reicht nicht bis zum Ziel</translation>
+    </message>
+    <message>
+        <source>No game</source>
+        <comment>status panel 50 px wide: the game is not running</comment>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>The telemetry server answers, but the game is not running</source>
+        <translation>Der Telemetrie-Server antwortet, aber das Spiel läuft nicht</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <comment>status panel 50 px wide</comment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>The game is paused</source>
+        <translation>Das Spiel ist pausiert</translation>
+    </message>
+    <message>
+        <source>The game&apos;s low-fuel warning is on</source>
+        <translation>Die Kraftstoffwarnung des Spiels leuchtet</translation>
+    </message>
+    <message>
+        <source>Delivery late by %1</source>
+        <translation>Lieferung um %1 verspätet</translation>
+    </message>
+    <message>
+        <source>Delivery on time, %1 to spare</source>
+        <translation>Lieferung pünktlich, %1 Puffer</translation>
+    </message>
+    <message>
+        <source>Rest stop in %1</source>
+        <comment>spoken</comment>
+        <translation>Rast in %1</translation>
+    </message>
+    <message>
+        <source>Time for a rest stop</source>
+        <comment>spoken</comment>
+        <translation>Zeit für eine Rast</translation>
+    </message>
+    <message>
+        <source>Fuel for %1 miles, %2 miles to go</source>
+        <comment>spoken</comment>
+        <translation>Kraftstoff für %1 Meilen, noch %2 Meilen</translation>
+    </message>
+    <message>
+        <source>Fuel for %1 km, %2 km to go</source>
+        <comment>spoken</comment>
+        <translation>Kraftstoff für %1 Kilometer, noch %2 Kilometer</translation>
+    </message>
+    <message>
+        <source>Low fuel</source>
+        <comment>spoken</comment>
+        <translation>Kraftstoff knapp</translation>
+    </message>
+    <message>
+        <source>Low fuel, fuel for %1 miles</source>
+        <comment>spoken</comment>
+        <translation>Kraftstoff knapp, reicht für %1 Meilen</translation>
+    </message>
+    <message>
+        <source>Low fuel, fuel for %1 km</source>
+        <comment>spoken</comment>
+        <translation>Kraftstoff knapp, reicht für %1 Kilometer</translation>
+    </message>
+    <message>
+        <source>Delivery late by %1</source>
+        <comment>spoken</comment>
+        <translation>Lieferung um %1 verspätet</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 Min.</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 Std. %2 Min.</translation>
+    </message>
+    <message>
+        <source>%1 mi</source>
+        <translation>%1 mi</translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+</context>
+<context>
     <name>DashboardWindow</name>
     <message>
         <source>Memory allocation failed. This tool cannot start.</source>
@@ -139,6 +273,22 @@
     <message>
         <source>US (mph, mi, gal)</source>
         <translation>US-amerikanisch (mph, mi, gal)</translation>
+    </message>
+    <message>
+        <source>Co-driver: shown, and said by the voice chosen</source>
+        <translation>Beifahrer: angezeigt und mit der gewählten Stimme angesagt</translation>
+    </message>
+    <message>
+        <source>Time to the next rest stop</source>
+        <translation>Zeit bis zur nächsten Rast</translation>
+    </message>
+    <message>
+        <source>Fuel range</source>
+        <translation>Reichweite</translation>
+    </message>
+    <message>
+        <source>Delivery deadline</source>
+        <translation>Liefertermin</translation>
     </message>
 </context>
 <context>

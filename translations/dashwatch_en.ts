@@ -24,6 +24,140 @@
     </message>
 </context>
 <context>
+    <name>CoDriverTexts</name>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>spoken</comment>
+        <translation>
+            <numerusform>%n hour</numerusform>
+            <numerusform>%n hours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>spoken</comment>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>spoken: hours, then minutes</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Rest stop due now</source>
+        <translation>Rest stop due now</translation>
+    </message>
+    <message>
+        <source>Next rest stop in %1 of game time</source>
+        <translation>Next rest stop in %1 of game time</translation>
+    </message>
+    <message>
+        <source>About %1 of real time</source>
+        <translation>About %1 of real time</translation>
+    </message>
+    <message>
+        <source>Fuel range %1 at the average consumption</source>
+        <translation>Fuel range %1 at the average consumption</translation>
+    </message>
+    <message>
+        <source>%1 to the destination</source>
+        <translation>%1 to the destination</translation>
+    </message>
+    <message>
+        <source>The fuel will not reach the destination</source>
+        <translation>The fuel will not reach the destination</translation>
+    </message>
+    <message>
+        <source>No game</source>
+        <comment>status panel 50 px wide: the game is not running</comment>
+        <translation>No game</translation>
+    </message>
+    <message>
+        <source>The telemetry server answers, but the game is not running</source>
+        <translation>The telemetry server answers, but the game is not running</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <comment>status panel 50 px wide</comment>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>The game is paused</source>
+        <translation>The game is paused</translation>
+    </message>
+    <message>
+        <source>The game&apos;s low-fuel warning is on</source>
+        <translation>The game&apos;s low-fuel warning is on</translation>
+    </message>
+    <message>
+        <source>Delivery late by %1</source>
+        <translation>Delivery late by %1</translation>
+    </message>
+    <message>
+        <source>Delivery on time, %1 to spare</source>
+        <translation>Delivery on time, %1 to spare</translation>
+    </message>
+    <message>
+        <source>Rest stop in %1</source>
+        <comment>spoken</comment>
+        <translation>Rest stop in %1</translation>
+    </message>
+    <message>
+        <source>Time for a rest stop</source>
+        <comment>spoken</comment>
+        <translation>Time for a rest stop</translation>
+    </message>
+    <message>
+        <source>Fuel for %1 miles, %2 miles to go</source>
+        <comment>spoken</comment>
+        <translation>Fuel for %1 miles, %2 miles to go</translation>
+    </message>
+    <message>
+        <source>Fuel for %1 km, %2 km to go</source>
+        <comment>spoken</comment>
+        <translation>Fuel for %1 km, %2 km to go</translation>
+    </message>
+    <message>
+        <source>Low fuel</source>
+        <comment>spoken</comment>
+        <translation>Low fuel</translation>
+    </message>
+    <message>
+        <source>Low fuel, fuel for %1 miles</source>
+        <comment>spoken</comment>
+        <translation>Low fuel, fuel for %1 miles</translation>
+    </message>
+    <message>
+        <source>Low fuel, fuel for %1 km</source>
+        <comment>spoken</comment>
+        <translation>Low fuel, fuel for %1 km</translation>
+    </message>
+    <message>
+        <source>Delivery late by %1</source>
+        <comment>spoken</comment>
+        <translation>Delivery late by %1</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 mi</source>
+        <translation>%1 mi</translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+</context>
+<context>
     <name>DashboardWindow</name>
     <message>
         <source>Memory allocation failed. This tool cannot start.</source>
@@ -139,6 +273,22 @@
     <message>
         <source>US (mph, mi, gal)</source>
         <translation>US (mph, miles, US gal)</translation>
+    </message>
+    <message>
+        <source>Co-driver: shown, and said by the voice chosen</source>
+        <translation>Co-driver: shown, and said by the voice chosen</translation>
+    </message>
+    <message>
+        <source>Time to the next rest stop</source>
+        <translation>Time to the next rest stop</translation>
+    </message>
+    <message>
+        <source>Fuel range</source>
+        <translation>Fuel range</translation>
+    </message>
+    <message>
+        <source>Delivery deadline</source>
+        <translation>Delivery deadline</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,140 @@
     </message>
 </context>
 <context>
+    <name>CoDriverTexts</name>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>spoken</comment>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>spoken</comment>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>spoken: hours, then minutes</comment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Rest stop due now</source>
+        <translation>Descanso pendiente ya</translation>
+    </message>
+    <message>
+        <source>Next rest stop in %1 of game time</source>
+        <translation>Próximo descanso en %1 de tiempo de juego</translation>
+    </message>
+    <message>
+        <source>About %1 of real time</source>
+        <translation>Unos %1 de tiempo real</translation>
+    </message>
+    <message>
+        <source>Fuel range %1 at the average consumption</source>
+        <translation>Autonomía de %1 con el consumo medio</translation>
+    </message>
+    <message>
+        <source>%1 to the destination</source>
+        <translation>%1 hasta el destino</translation>
+    </message>
+    <message>
+        <source>The fuel will not reach the destination</source>
+        <translation>El combustible no alcanza hasta el destino</translation>
+    </message>
+    <message>
+        <source>No game</source>
+        <comment>status panel 50 px wide: the game is not running</comment>
+        <translation>Sin juego</translation>
+    </message>
+    <message>
+        <source>The telemetry server answers, but the game is not running</source>
+        <translation>El servidor de telemetría responde, pero el juego no está en marcha</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <comment>status panel 50 px wide</comment>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>The game is paused</source>
+        <translation>El juego está en pausa</translation>
+    </message>
+    <message>
+        <source>The game&apos;s low-fuel warning is on</source>
+        <translation>El aviso de combustible bajo del juego está encendido</translation>
+    </message>
+    <message>
+        <source>Delivery late by %1</source>
+        <translation>Entrega con %1 de retraso</translation>
+    </message>
+    <message>
+        <source>Delivery on time, %1 to spare</source>
+        <translation>Entrega a tiempo, con %1 de margen</translation>
+    </message>
+    <message>
+        <source>Rest stop in %1</source>
+        <comment>spoken</comment>
+        <translation>Descanso en %1</translation>
+    </message>
+    <message>
+        <source>Time for a rest stop</source>
+        <comment>spoken</comment>
+        <translation>Es hora de descansar</translation>
+    </message>
+    <message>
+        <source>Fuel for %1 miles, %2 miles to go</source>
+        <comment>spoken</comment>
+        <translation>Combustible para %1 millas, faltan %2 millas</translation>
+    </message>
+    <message>
+        <source>Fuel for %1 km, %2 km to go</source>
+        <comment>spoken</comment>
+        <translation>Combustible para %1 kilómetros, faltan %2 kilómetros</translation>
+    </message>
+    <message>
+        <source>Low fuel</source>
+        <comment>spoken</comment>
+        <translation>Combustible bajo</translation>
+    </message>
+    <message>
+        <source>Low fuel, fuel for %1 miles</source>
+        <comment>spoken</comment>
+        <translation>Combustible bajo, para %1 millas</translation>
+    </message>
+    <message>
+        <source>Low fuel, fuel for %1 km</source>
+        <comment>spoken</comment>
+        <translation>Combustible bajo, para %1 kilómetros</translation>
+    </message>
+    <message>
+        <source>Delivery late by %1</source>
+        <comment>spoken</comment>
+        <translation>Entrega con %1 de retraso</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 mi</source>
+        <translation>%1 mi</translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+</context>
+<context>
     <name>DashboardWindow</name>
     <message>
         <source>Memory allocation failed. This tool cannot start.</source>
@@ -139,6 +273,22 @@
     <message>
         <source>US (mph, mi, gal)</source>
         <translation>Estadounidense (mph, mi, gal)</translation>
+    </message>
+    <message>
+        <source>Co-driver: shown, and said by the voice chosen</source>
+        <translation>Copiloto: se muestra y lo dice la voz elegida</translation>
+    </message>
+    <message>
+        <source>Time to the next rest stop</source>
+        <translation>Tiempo hasta el próximo descanso</translation>
+    </message>
+    <message>
+        <source>Fuel range</source>
+        <translation>Autonomía</translation>
+    </message>
+    <message>
+        <source>Delivery deadline</source>
+        <translation>Plazo de entrega</translation>
     </message>
 </context>
 <context>

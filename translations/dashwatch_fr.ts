@@ -24,6 +24,140 @@
     </message>
 </context>
 <context>
+    <name>CoDriverTexts</name>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>spoken</comment>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>spoken</comment>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>spoken: hours, then minutes</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Rest stop due now</source>
+        <translation>Repos à prendre maintenant</translation>
+    </message>
+    <message>
+        <source>Next rest stop in %1 of game time</source>
+        <translation>Prochain repos dans %1 de temps de jeu</translation>
+    </message>
+    <message>
+        <source>About %1 of real time</source>
+        <translation>Environ %1 en temps réel</translation>
+    </message>
+    <message>
+        <source>Fuel range %1 at the average consumption</source>
+        <translation>Autonomie de %1 à la consommation moyenne</translation>
+    </message>
+    <message>
+        <source>%1 to the destination</source>
+        <translation>%1 jusqu&apos;à destination</translation>
+    </message>
+    <message>
+        <source>The fuel will not reach the destination</source>
+        <translation>Le carburant ne suffira pas jusqu&apos;à destination</translation>
+    </message>
+    <message>
+        <source>No game</source>
+        <comment>status panel 50 px wide: the game is not running</comment>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>The telemetry server answers, but the game is not running</source>
+        <translation>Le serveur de télémétrie répond, mais le jeu n&apos;est pas lancé</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <comment>status panel 50 px wide</comment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>The game is paused</source>
+        <translation>Le jeu est en pause</translation>
+    </message>
+    <message>
+        <source>The game&apos;s low-fuel warning is on</source>
+        <translation>L&apos;alerte de carburant du jeu est allumée</translation>
+    </message>
+    <message>
+        <source>Delivery late by %1</source>
+        <translation>Livraison en retard de %1</translation>
+    </message>
+    <message>
+        <source>Delivery on time, %1 to spare</source>
+        <translation>Livraison à l&apos;heure, %1 d&apos;avance</translation>
+    </message>
+    <message>
+        <source>Rest stop in %1</source>
+        <comment>spoken</comment>
+        <translation>Repos dans %1</translation>
+    </message>
+    <message>
+        <source>Time for a rest stop</source>
+        <comment>spoken</comment>
+        <translation>C&apos;est l&apos;heure du repos</translation>
+    </message>
+    <message>
+        <source>Fuel for %1 miles, %2 miles to go</source>
+        <comment>spoken</comment>
+        <translation>Carburant pour %1 miles, encore %2 miles</translation>
+    </message>
+    <message>
+        <source>Fuel for %1 km, %2 km to go</source>
+        <comment>spoken</comment>
+        <translation>Carburant pour %1 kilomètres, encore %2 kilomètres</translation>
+    </message>
+    <message>
+        <source>Low fuel</source>
+        <comment>spoken</comment>
+        <translation>Carburant bas</translation>
+    </message>
+    <message>
+        <source>Low fuel, fuel for %1 miles</source>
+        <comment>spoken</comment>
+        <translation>Carburant bas, autonomie de %1 miles</translation>
+    </message>
+    <message>
+        <source>Low fuel, fuel for %1 km</source>
+        <comment>spoken</comment>
+        <translation>Carburant bas, autonomie de %1 kilomètres</translation>
+    </message>
+    <message>
+        <source>Delivery late by %1</source>
+        <comment>spoken</comment>
+        <translation>Livraison en retard de %1</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 mi</source>
+        <translation>%1 mi</translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+</context>
+<context>
     <name>DashboardWindow</name>
     <message>
         <source>Memory allocation failed. This tool cannot start.</source>
@@ -139,6 +273,22 @@
     <message>
         <source>US (mph, mi, gal)</source>
         <translation>Américain (mph, mi, gal)</translation>
+    </message>
+    <message>
+        <source>Co-driver: shown, and said by the voice chosen</source>
+        <translation>Copilote : affiché et annoncé par la voix choisie</translation>
+    </message>
+    <message>
+        <source>Time to the next rest stop</source>
+        <translation>Temps jusqu&apos;au prochain repos</translation>
+    </message>
+    <message>
+        <source>Fuel range</source>
+        <translation>Autonomie</translation>
+    </message>
+    <message>
+        <source>Delivery deadline</source>
+        <translation>Délai de livraison</translation>
     </message>
 </context>
 <context>

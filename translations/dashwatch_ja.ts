@@ -24,6 +24,138 @@
     </message>
 </context>
 <context>
+    <name>CoDriverTexts</name>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>spoken</comment>
+        <translation>
+            <numerusform>%nじかん</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>spoken</comment>
+        <translation>
+            <numerusform>%nふん</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>spoken: hours, then minutes</comment>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>Rest stop due now</source>
+        <translation>休憩の時間です</translation>
+    </message>
+    <message>
+        <source>Next rest stop in %1 of game time</source>
+        <translation>次の休憩までゲーム内時間で%1</translation>
+    </message>
+    <message>
+        <source>About %1 of real time</source>
+        <translation>実時間で約%1</translation>
+    </message>
+    <message>
+        <source>Fuel range %1 at the average consumption</source>
+        <translation>平均燃費での航続距離 %1</translation>
+    </message>
+    <message>
+        <source>%1 to the destination</source>
+        <translation>目的地まで %1</translation>
+    </message>
+    <message>
+        <source>The fuel will not reach the destination</source>
+        <translation>燃料が目的地まで持ちません</translation>
+    </message>
+    <message>
+        <source>No game</source>
+        <comment>status panel 50 px wide: the game is not running</comment>
+        <translation>未起動</translation>
+    </message>
+    <message>
+        <source>The telemetry server answers, but the game is not running</source>
+        <translation>テレメトリサーバーは応答していますが、ゲームが起動していません</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <comment>status panel 50 px wide</comment>
+        <translation>ポーズ</translation>
+    </message>
+    <message>
+        <source>The game is paused</source>
+        <translation>ゲームは一時停止中です</translation>
+    </message>
+    <message>
+        <source>The game&apos;s low-fuel warning is on</source>
+        <translation>ゲームの燃料警告が点灯しています</translation>
+    </message>
+    <message>
+        <source>Delivery late by %1</source>
+        <translation>配達は%1遅れます</translation>
+    </message>
+    <message>
+        <source>Delivery on time, %1 to spare</source>
+        <translation>配達は間に合います（余裕 %1）</translation>
+    </message>
+    <message>
+        <source>Rest stop in %1</source>
+        <comment>spoken</comment>
+        <translation>きゅうけいまで あと%1</translation>
+    </message>
+    <message>
+        <source>Time for a rest stop</source>
+        <comment>spoken</comment>
+        <translation>きゅうけいの じかんです</translation>
+    </message>
+    <message>
+        <source>Fuel for %1 miles, %2 miles to go</source>
+        <comment>spoken</comment>
+        <translation>ねんりょうは %1マイルぶん、もくてきちまで %2マイル</translation>
+    </message>
+    <message>
+        <source>Fuel for %1 km, %2 km to go</source>
+        <comment>spoken</comment>
+        <translation>ねんりょうは %1キロぶん、もくてきちまで %2キロ</translation>
+    </message>
+    <message>
+        <source>Low fuel</source>
+        <comment>spoken</comment>
+        <translation>ねんりょうが すくなくなりました</translation>
+    </message>
+    <message>
+        <source>Low fuel, fuel for %1 miles</source>
+        <comment>spoken</comment>
+        <translation>ねんりょうが すくなくなりました。のこり %1マイルぶん</translation>
+    </message>
+    <message>
+        <source>Low fuel, fuel for %1 km</source>
+        <comment>spoken</comment>
+        <translation>ねんりょうが すくなくなりました。のこり %1キロぶん</translation>
+    </message>
+    <message>
+        <source>Delivery late by %1</source>
+        <comment>spoken</comment>
+        <translation>はいたつが %1 おくれます</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1分</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1時間%2分</translation>
+    </message>
+    <message>
+        <source>%1 mi</source>
+        <translation>%1 mi</translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+</context>
+<context>
     <name>DashboardWindow</name>
     <message>
         <source>Memory allocation failed. This tool cannot start.</source>
@@ -139,6 +271,22 @@
     <message>
         <source>US (mph, mi, gal)</source>
         <translation>ヤード・ポンド法（mph、米ガロン）</translation>
+    </message>
+    <message>
+        <source>Co-driver: shown, and said by the voice chosen</source>
+        <translation>コ・ドライバー（表示と、選んだ声での読み上げ）</translation>
+    </message>
+    <message>
+        <source>Time to the next rest stop</source>
+        <translation>次の休憩までの時間</translation>
+    </message>
+    <message>
+        <source>Fuel range</source>
+        <translation>航続距離</translation>
+    </message>
+    <message>
+        <source>Delivery deadline</source>
+        <translation>配達期限</translation>
     </message>
 </context>
 <context>

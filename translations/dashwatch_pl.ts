@@ -24,6 +24,142 @@
     </message>
 </context>
 <context>
+    <name>CoDriverTexts</name>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>spoken</comment>
+        <translation>
+            <numerusform>%n godzinę</numerusform>
+            <numerusform>%n godziny</numerusform>
+            <numerusform>%n godzin</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>spoken</comment>
+        <translation>
+            <numerusform>%n minutę</numerusform>
+            <numerusform>%n minuty</numerusform>
+            <numerusform>%n minut</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>spoken: hours, then minutes</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Rest stop due now</source>
+        <translation>Odpoczynek wymagany teraz</translation>
+    </message>
+    <message>
+        <source>Next rest stop in %1 of game time</source>
+        <translation>Następny odpoczynek za %1 czasu gry</translation>
+    </message>
+    <message>
+        <source>About %1 of real time</source>
+        <translation>Około %1 czasu rzeczywistego</translation>
+    </message>
+    <message>
+        <source>Fuel range %1 at the average consumption</source>
+        <translation>Zasięg %1 przy średnim spalaniu</translation>
+    </message>
+    <message>
+        <source>%1 to the destination</source>
+        <translation>%1 do celu</translation>
+    </message>
+    <message>
+        <source>The fuel will not reach the destination</source>
+        <translation>Paliwa nie wystarczy do celu</translation>
+    </message>
+    <message>
+        <source>No game</source>
+        <comment>status panel 50 px wide: the game is not running</comment>
+        <translation>Brak gry</translation>
+    </message>
+    <message>
+        <source>The telemetry server answers, but the game is not running</source>
+        <translation>Serwer telemetrii odpowiada, ale gra nie jest uruchomiona</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <comment>status panel 50 px wide</comment>
+        <translation>Pauza</translation>
+    </message>
+    <message>
+        <source>The game is paused</source>
+        <translation>Gra jest wstrzymana</translation>
+    </message>
+    <message>
+        <source>The game&apos;s low-fuel warning is on</source>
+        <translation>Kontrolka rezerwy paliwa w grze świeci</translation>
+    </message>
+    <message>
+        <source>Delivery late by %1</source>
+        <translation>Dostawa spóźniona o %1</translation>
+    </message>
+    <message>
+        <source>Delivery on time, %1 to spare</source>
+        <translation>Dostawa na czas, %1 zapasu</translation>
+    </message>
+    <message>
+        <source>Rest stop in %1</source>
+        <comment>spoken</comment>
+        <translation>Odpoczynek za %1</translation>
+    </message>
+    <message>
+        <source>Time for a rest stop</source>
+        <comment>spoken</comment>
+        <translation>Czas na odpoczynek</translation>
+    </message>
+    <message>
+        <source>Fuel for %1 miles, %2 miles to go</source>
+        <comment>spoken</comment>
+        <translation>Paliwa na %1 mil, do celu %2 mil</translation>
+    </message>
+    <message>
+        <source>Fuel for %1 km, %2 km to go</source>
+        <comment>spoken</comment>
+        <translation>Paliwa na %1 km, do celu %2 km</translation>
+    </message>
+    <message>
+        <source>Low fuel</source>
+        <comment>spoken</comment>
+        <translation>Mało paliwa</translation>
+    </message>
+    <message>
+        <source>Low fuel, fuel for %1 miles</source>
+        <comment>spoken</comment>
+        <translation>Mało paliwa, na %1 mil</translation>
+    </message>
+    <message>
+        <source>Low fuel, fuel for %1 km</source>
+        <comment>spoken</comment>
+        <translation>Mało paliwa, na %1 km</translation>
+    </message>
+    <message>
+        <source>Delivery late by %1</source>
+        <comment>spoken</comment>
+        <translation>Dostawa spóźniona o %1</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 godz. %2 min</translation>
+    </message>
+    <message>
+        <source>%1 mi</source>
+        <translation>%1 mi</translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+</context>
+<context>
     <name>DashboardWindow</name>
     <message>
         <source>Memory allocation failed. This tool cannot start.</source>
@@ -139,6 +275,22 @@
     <message>
         <source>US (mph, mi, gal)</source>
         <translation>Amerykańskie (mph, mi, gal)</translation>
+    </message>
+    <message>
+        <source>Co-driver: shown, and said by the voice chosen</source>
+        <translation>Pilot: pokazywany i odczytywany wybranym głosem</translation>
+    </message>
+    <message>
+        <source>Time to the next rest stop</source>
+        <translation>Czas do następnego odpoczynku</translation>
+    </message>
+    <message>
+        <source>Fuel range</source>
+        <translation>Zasięg</translation>
+    </message>
+    <message>
+        <source>Delivery deadline</source>
+        <translation>Termin dostawy</translation>
     </message>
 </context>
 <context>

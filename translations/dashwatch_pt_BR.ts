@@ -24,6 +24,140 @@
     </message>
 </context>
 <context>
+    <name>CoDriverTexts</name>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>spoken</comment>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>spoken</comment>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>spoken: hours, then minutes</comment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>Rest stop due now</source>
+        <translation>Descanso pendente agora</translation>
+    </message>
+    <message>
+        <source>Next rest stop in %1 of game time</source>
+        <translation>Próximo descanso em %1 de tempo de jogo</translation>
+    </message>
+    <message>
+        <source>About %1 of real time</source>
+        <translation>Cerca de %1 de tempo real</translation>
+    </message>
+    <message>
+        <source>Fuel range %1 at the average consumption</source>
+        <translation>Autonomia de %1 com o consumo médio</translation>
+    </message>
+    <message>
+        <source>%1 to the destination</source>
+        <translation>%1 até o destino</translation>
+    </message>
+    <message>
+        <source>The fuel will not reach the destination</source>
+        <translation>O combustível não chega até o destino</translation>
+    </message>
+    <message>
+        <source>No game</source>
+        <comment>status panel 50 px wide: the game is not running</comment>
+        <translation>Sem jogo</translation>
+    </message>
+    <message>
+        <source>The telemetry server answers, but the game is not running</source>
+        <translation>O servidor de telemetria responde, mas o jogo não está aberto</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <comment>status panel 50 px wide</comment>
+        <translation>Pausado</translation>
+    </message>
+    <message>
+        <source>The game is paused</source>
+        <translation>O jogo está pausado</translation>
+    </message>
+    <message>
+        <source>The game&apos;s low-fuel warning is on</source>
+        <translation>O aviso de pouco combustível do jogo está aceso</translation>
+    </message>
+    <message>
+        <source>Delivery late by %1</source>
+        <translation>Entrega atrasada em %1</translation>
+    </message>
+    <message>
+        <source>Delivery on time, %1 to spare</source>
+        <translation>Entrega no prazo, com %1 de folga</translation>
+    </message>
+    <message>
+        <source>Rest stop in %1</source>
+        <comment>spoken</comment>
+        <translation>Descanso em %1</translation>
+    </message>
+    <message>
+        <source>Time for a rest stop</source>
+        <comment>spoken</comment>
+        <translation>Hora de descansar</translation>
+    </message>
+    <message>
+        <source>Fuel for %1 miles, %2 miles to go</source>
+        <comment>spoken</comment>
+        <translation>Combustível para %1 milhas, faltam %2 milhas</translation>
+    </message>
+    <message>
+        <source>Fuel for %1 km, %2 km to go</source>
+        <comment>spoken</comment>
+        <translation>Combustível para %1 quilômetros, faltam %2 quilômetros</translation>
+    </message>
+    <message>
+        <source>Low fuel</source>
+        <comment>spoken</comment>
+        <translation>Pouco combustível</translation>
+    </message>
+    <message>
+        <source>Low fuel, fuel for %1 miles</source>
+        <comment>spoken</comment>
+        <translation>Pouco combustível, para %1 milhas</translation>
+    </message>
+    <message>
+        <source>Low fuel, fuel for %1 km</source>
+        <comment>spoken</comment>
+        <translation>Pouco combustível, para %1 quilômetros</translation>
+    </message>
+    <message>
+        <source>Delivery late by %1</source>
+        <comment>spoken</comment>
+        <translation>Entrega atrasada em %1</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 mi</source>
+        <translation>%1 mi</translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+</context>
+<context>
     <name>DashboardWindow</name>
     <message>
         <source>Memory allocation failed. This tool cannot start.</source>
@@ -139,6 +273,22 @@
     <message>
         <source>US (mph, mi, gal)</source>
         <translation>Americano (mph, mi, gal)</translation>
+    </message>
+    <message>
+        <source>Co-driver: shown, and said by the voice chosen</source>
+        <translation>Copiloto: exibido e falado pela voz escolhida</translation>
+    </message>
+    <message>
+        <source>Time to the next rest stop</source>
+        <translation>Tempo até o próximo descanso</translation>
+    </message>
+    <message>
+        <source>Fuel range</source>
+        <translation>Autonomia</translation>
+    </message>
+    <message>
+        <source>Delivery deadline</source>
+        <translation>Prazo de entrega</translation>
     </message>
 </context>
 <context>

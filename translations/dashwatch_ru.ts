@@ -24,6 +24,142 @@
     </message>
 </context>
 <context>
+    <name>CoDriverTexts</name>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>spoken</comment>
+        <translation>
+            <numerusform>%n час</numerusform>
+            <numerusform>%n часа</numerusform>
+            <numerusform>%n часов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>spoken</comment>
+        <translation>
+            <numerusform>%n минуту</numerusform>
+            <numerusform>%n минуты</numerusform>
+            <numerusform>%n минут</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>spoken: hours, then minutes</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Rest stop due now</source>
+        <translation>Пора отдохнуть</translation>
+    </message>
+    <message>
+        <source>Next rest stop in %1 of game time</source>
+        <translation>Следующий отдых через %1 игрового времени</translation>
+    </message>
+    <message>
+        <source>About %1 of real time</source>
+        <translation>Около %1 реального времени</translation>
+    </message>
+    <message>
+        <source>Fuel range %1 at the average consumption</source>
+        <translation>Запас хода %1 при среднем расходе</translation>
+    </message>
+    <message>
+        <source>%1 to the destination</source>
+        <translation>%1 до места назначения</translation>
+    </message>
+    <message>
+        <source>The fuel will not reach the destination</source>
+        <translation>Топлива не хватит до места назначения</translation>
+    </message>
+    <message>
+        <source>No game</source>
+        <comment>status panel 50 px wide: the game is not running</comment>
+        <translation>Нет игры</translation>
+    </message>
+    <message>
+        <source>The telemetry server answers, but the game is not running</source>
+        <translation>Сервер телеметрии отвечает, но игра не запущена</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <comment>status panel 50 px wide</comment>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>The game is paused</source>
+        <translation>Игра на паузе</translation>
+    </message>
+    <message>
+        <source>The game&apos;s low-fuel warning is on</source>
+        <translation>В игре горит предупреждение о низком уровне топлива</translation>
+    </message>
+    <message>
+        <source>Delivery late by %1</source>
+        <translation>Доставка опаздывает на %1</translation>
+    </message>
+    <message>
+        <source>Delivery on time, %1 to spare</source>
+        <translation>Доставка вовремя, запас %1</translation>
+    </message>
+    <message>
+        <source>Rest stop in %1</source>
+        <comment>spoken</comment>
+        <translation>Отдых через %1</translation>
+    </message>
+    <message>
+        <source>Time for a rest stop</source>
+        <comment>spoken</comment>
+        <translation>Пора отдохнуть</translation>
+    </message>
+    <message>
+        <source>Fuel for %1 miles, %2 miles to go</source>
+        <comment>spoken</comment>
+        <translation>Топлива на %1 миль, осталось %2 миль</translation>
+    </message>
+    <message>
+        <source>Fuel for %1 km, %2 km to go</source>
+        <comment>spoken</comment>
+        <translation>Топлива на %1 км, осталось %2 км</translation>
+    </message>
+    <message>
+        <source>Low fuel</source>
+        <comment>spoken</comment>
+        <translation>Мало топлива</translation>
+    </message>
+    <message>
+        <source>Low fuel, fuel for %1 miles</source>
+        <comment>spoken</comment>
+        <translation>Мало топлива, хватит на %1 миль</translation>
+    </message>
+    <message>
+        <source>Low fuel, fuel for %1 km</source>
+        <comment>spoken</comment>
+        <translation>Мало топлива, хватит на %1 км</translation>
+    </message>
+    <message>
+        <source>Delivery late by %1</source>
+        <comment>spoken</comment>
+        <translation>Доставка опаздывает на %1</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 мин</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 ч %2 мин</translation>
+    </message>
+    <message>
+        <source>%1 mi</source>
+        <translation>%1 mi</translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 км</translation>
+    </message>
+</context>
+<context>
     <name>DashboardWindow</name>
     <message>
         <source>Memory allocation failed. This tool cannot start.</source>
@@ -139,6 +275,22 @@
     <message>
         <source>US (mph, mi, gal)</source>
         <translation>Американские (mph, мили, гал.)</translation>
+    </message>
+    <message>
+        <source>Co-driver: shown, and said by the voice chosen</source>
+        <translation>Штурман: показ и озвучивание выбранным голосом</translation>
+    </message>
+    <message>
+        <source>Time to the next rest stop</source>
+        <translation>Время до следующего отдыха</translation>
+    </message>
+    <message>
+        <source>Fuel range</source>
+        <translation>Запас хода</translation>
+    </message>
+    <message>
+        <source>Delivery deadline</source>
+        <translation>Срок доставки</translation>
     </message>
 </context>
 <context>

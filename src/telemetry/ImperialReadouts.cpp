@@ -10,7 +10,6 @@ namespace dashwatch::telemetry {
 
 namespace {
 
-constexpr long double kKilometresPerMile = 1.609344L;
 constexpr long double kLitresPerUsGallon = 3.785411784L;
 constexpr int kHighestShownSpeed = 999;
 

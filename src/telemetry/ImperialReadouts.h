@@ -6,6 +6,8 @@
 
 namespace dashwatch::telemetry {
 
+inline constexpr long double kKilometresPerMile = 1.609344L;
+
 // What fuel is measured in where the roads are in miles: litres at British pumps, US gallons
 // at American ones.
 enum class FuelUnit { Litres, UsGallons };

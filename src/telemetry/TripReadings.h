@@ -16,18 +16,18 @@ enum class GameState { NotRunning, Paused, Driving };
 // rest stop, the fuel and the delivery. A value is empty where the document does not carry
 // it in a form that reads (missing, "", malformed, a consumption of 0); reading never fails.
 struct TripReadings {
-  std::optional<bool> connected;            // game.connected: the game is running
-  std::optional<bool> paused;               // game.paused
-  std::optional<GameSeconds> gameTime;      // game.time, a point in game time
-  std::optional<double> timeScale;          // game.timeScale: game seconds per real second
-  std::optional<GameSeconds> untilRestStop; // game.nextRestStopTime, a duration
-  std::optional<double> fuelLitres;         // truck.fuel
-  std::optional<double> litresPerKm;        // truck.fuelAverageConsumption, above 0
-  std::optional<bool> fuelWarningOn;        // truck.fuelWarningOn: the game's own warning
-  std::optional<GameSeconds> jobRemaining;  // job.remainingTime, a duration
-  std::optional<GameSeconds> jobDeadline;   // job.deadlineTime, a point in game time
-  std::optional<GameSeconds> routeTime;     // navigation.estimatedTime, a duration
-  std::optional<double> routeKm;            // navigation.estimatedDistance, metres → km
+  std::optional<bool> connected;             // game.connected: the game is running
+  std::optional<bool> paused;                // game.paused
+  std::optional<GameSeconds> gameTime;       // game.time, a point in game time
+  std::optional<double> timeScale;           // game.timeScale: game seconds per real second
+  std::optional<GameSeconds> untilRestStop;  // game.nextRestStopTime, a duration
+  std::optional<double> fuelLitres;          // truck.fuel
+  std::optional<double> litresPerKm;         // truck.fuelAverageConsumption, above 0
+  std::optional<bool> fuelWarningOn;         // truck.fuelWarningOn: the game's own warning
+  std::optional<GameSeconds> jobRemaining;   // job.remainingTime, a duration
+  std::optional<GameSeconds> jobDeadline;    // job.deadlineTime, a point in game time
+  std::optional<GameSeconds> routeTime;      // navigation.estimatedTime, a duration
+  std::optional<double> routeKm;             // navigation.estimatedDistance, metres → km
 
   bool operator==(const TripReadings&) const = default;
 };

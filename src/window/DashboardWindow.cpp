@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -27,6 +28,7 @@
 #include "sound/FileAccess.h"
 #include "telemetry/ImperialReadouts.h"
 #include "telemetry/PollCycle.h"
+#include "texts/CoDriverTexts.h"
 #include "texts/Languages.h"
 #include "texts/ProgramTexts.h"
 #include "texts/SpokenTexts.h"
@@ -89,6 +91,9 @@ void DashboardWindow::ConnectHandlers() {
                  &DashboardWindow::OnLanguageChosen);
   ConnectGuarded(optionsDialog_->UnitsChoice(), &QComboBox::currentIndexChanged,
                  &DashboardWindow::OnUnitsChosen);
+  for (auto* subject : optionsDialog_->CoDriverGroup()->findChildren<QCheckBox*>()) {
+    ConnectGuarded(subject, &QCheckBox::toggled, &DashboardWindow::OnCoDriverChosen);
+  }
   // Queued: Qt moves its windows off the removed screen after announcing it, and the other
   // screens' areas are those that remain by then.
   connect(qGuiApp, &QGuiApplication::screenRemoved, this, &DashboardWindow::KeepReachable,
@@ -132,6 +137,7 @@ void DashboardWindow::OnStartStopClicked() {
     statusPanels_[panel]->setText({});
   }
   statusPanels_[0]->setToolTip({});
+  coDriverPanels_->EmptyGamePanel();
   for (const auto emptied : {telemetry::Readout::ConnectionStatus, telemetry::Readout::Fuel,
                              telemetry::Readout::Odometer}) {
     Shown(emptied) = {};
@@ -167,6 +173,10 @@ void DashboardWindow::OnLanguageChosen() {
 
 void DashboardWindow::OnUnitsChosen() {
   SetUnits(optionsDialog_->UnitsChosen());
+}
+
+void DashboardWindow::OnCoDriverChosen() {
+  coDriverPanels_->Refresh(optionsDialog_->CoDriverChosen(), MilesChosen());
 }
 
 std::string DashboardWindow::TelemetryUrl() {
@@ -316,12 +326,13 @@ void DashboardWindow::AnnounceLimit(int lastLimit, int limitValue,
   }
 }
 
-void DashboardWindow::Say(const QString& text, std::chrono::milliseconds after) {
+void DashboardWindow::Say(const QString& text, std::chrono::milliseconds after,
+                          speech::AnnouncementKind kind) {
   const SpeechChoice choice = ChosenSpeech();
   if (choice.output == SpeechOutput::Off) return;
   // Speech services take tags such as "pt-BR".
   const QString language = QString(translations_.Language()).replace(u'_', u'-');
-  announcements_.Say(choice, {text.toStdString(), language.toStdString()},
+  announcements_.Say(choice, {text.toStdString(), language.toStdString(), kind},
                      speech::Clock::now() + after);
 }
 
@@ -352,6 +363,15 @@ void DashboardWindow::CheckOverSpeed(int speedValue, int limitValue) {
   overSpeed_.CheckOverSpeed(
       speedValue, limitValue, [this] { return settingsPanel_->OverSpeedAlarmChosen(); },
       alarmChannel_);
+}
+
+void DashboardWindow::FollowTrip(const telemetry::TripReadings& trip) {
+  const cues::CoDriverChoices chosen = optionsDialog_->CoDriverChosen();
+  coDriverPanels_->Show(trip, chosen, MilesChosen());
+  // After this cycle's limit, which the voice says first however long its cue sounds.
+  for (const cues::CoDriverWarning& warning : coDriverWarnings_.Check(trip, chosen)) {
+    Say(texts::CoDriverTexts::Spoken(warning, MilesChosen()), {}, speech::AnnouncementKind::Advice);
+  }
 }
 
 void DashboardWindow::PlayCue(int kind) {

@@ -13,9 +13,11 @@
 
 #include "AlarmSoundChannel.h"
 #include "AnnouncementOutput.h"
+#include "CoDriverPanels.h"
 #include "PollLoop.h"
 #include "ProgramPlaces.h"
 #include "QtMessageBoxes.h"
+#include "cues/CoDriverWarnings.h"
 #include "cues/CueSink.h"
 #include "cues/GradientIndicator.h"
 #include "cues/LimitChangeCue.h"
@@ -113,10 +115,12 @@ class DashboardWindow final : public QWidget,
   void OnLanguageChosen();
   void OnUnitsChosen();
   void OnVoiceTestClicked();
+  void OnCoDriverChosen();
 
   // Says the new limit, or its end, after the cue of this cycle.
   void AnnounceLimit(int lastLimit, int limitValue, std::chrono::milliseconds cueLength);
-  void Say(const QString& text, std::chrono::milliseconds after);
+  void Say(const QString& text, std::chrono::milliseconds after,
+           speech::AnnouncementKind kind = speech::AnnouncementKind::Limit);
   SpeechChoice ChosenSpeech() const;
   // The system's voice reads Japanese kana reliably, kanji not: it gets texts of its own.
   bool SaidBySystemVoice() const;
@@ -145,6 +149,7 @@ class DashboardWindow final : public QWidget,
   void UpdateGradient(int speedValue) override;
   void CheckLimitChange(int limitValue) override;
   void CheckOverSpeed(int speedValue, int limitValue) override;
+  void FollowTrip(const telemetry::TripReadings& trip) override;
   // cues::CueSink
   void PlayCue(int kind) override;
   // PollLoop::Cycle
@@ -173,6 +178,7 @@ class DashboardWindow final : public QWidget,
   cues::GradientIndicator gradient_;
   cues::LimitChangeCue limitCue_;
   cues::OverSpeedAlarm overSpeed_;
+  cues::CoDriverWarnings coDriverWarnings_;
   std::int32_t cueBufferSize_ = 0;
   QSize outerSize_;
   bool shutDown_ = false;
@@ -211,6 +217,7 @@ class DashboardWindow final : public QWidget,
   OptionsDialog* optionsDialog_ = nullptr;
   QStatusBar* statusBar_ = nullptr;
   std::array<QLabel*, 5> statusPanels_{};
+  std::optional<CoDriverPanels> coDriverPanels_;  // panels 3 and 4
 };
 
 }  // namespace dashwatch::window

@@ -86,6 +86,7 @@ void DashboardWindow::RetranslateUi() {
   if (Shown(telemetry::Readout::CruiseSpeed).metric) Display(telemetry::Readout::CruiseSpeed);
   Display(telemetry::Readout::ConnectionStatus);
   NameStatusUnits();
+  coDriverPanels_->Refresh(optionsDialog_->CoDriverChosen(), MilesChosen());
   if (!fetchFailure_.empty()) {
     statusPanels_[0]->setToolTip(FetchFailureTip(fetchFailure_, fetchUrl_));
   }
@@ -192,6 +193,7 @@ void DashboardWindow::BuildStatusBar() {
     statusBar_->addWidget(panel);
     statusPanels_[i] = panel;
   }
+  coDriverPanels_.emplace(statusPanels_[3], statusPanels_[4]);
 }
 
 void DashboardWindow::SetTabOrder() {

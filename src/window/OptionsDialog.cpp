@@ -48,6 +48,13 @@ void FitToWidestItem(QComboBox* choice) {
   choice->setMinimumWidth(widest);
 }
 
+QCheckBox* MakeCheck(QGroupBox* group, const char* name) {
+  auto* check = new QCheckBox(group);
+  check->setObjectName(QString::fromLatin1(name));
+  group->layout()->addWidget(check);
+  return check;
+}
+
 }  // namespace
 
 OptionsDialog::OptionsDialog(QWidget* window) : QDialog(window) {
@@ -71,6 +78,13 @@ OptionsDialog::OptionsDialog(QWidget* window) : QDialog(window) {
     unitsChoice_->addItem({}, static_cast<int>(units));  // named in RetranslateUi
   }
 
+  coDriverGroup_ = new QGroupBox(this);
+  coDriverGroup_->setObjectName(QStringLiteral("CoDriverGroup"));
+  new QVBoxLayout(coDriverGroup_);
+  restStopCheck_ = MakeCheck(coDriverGroup_, "RestStopCheck");
+  fuelCheck_ = MakeCheck(coDriverGroup_, "FuelRangeCheck");
+  deadlineCheck_ = MakeCheck(coDriverGroup_, "DeadlineCheck");
+
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -80,6 +94,7 @@ OptionsDialog::OptionsDialog(QWidget* window) : QDialog(window) {
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(choices);
   layout->addWidget(systemVoiceCheck_);
+  layout->addWidget(coDriverGroup_);
   layout->addStretch();
   layout->addWidget(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -94,6 +109,10 @@ void OptionsDialog::RetranslateUi() {
   unitsChoice_->setItemText(0, tr("Metric (km/h, km, l)"));
   unitsChoice_->setItemText(1, tr("UK (mph, mi, l)"));
   unitsChoice_->setItemText(2, tr("US (mph, mi, gal)"));
+  coDriverGroup_->setTitle(tr("Co-driver: shown, and said by the voice chosen"));
+  restStopCheck_->setText(tr("Time to the next rest stop"));
+  fuelCheck_->setText(tr("Fuel range"));
+  deadlineCheck_->setText(tr("Delivery deadline"));
   FitToWidestItem(languageChoice_);
   FitToWidestItem(unitsChoice_);
 }
@@ -104,12 +123,19 @@ void OptionsDialog::Load(const settings::SettingsValues& values) {
   unitsChoice_->setCurrentIndex(
       std::max(0, unitsChoice_->findData(static_cast<int>(values.Units))));
   systemVoiceCheck_->setChecked(values.SystemVoice);
+  restStopCheck_->setChecked(values.RestStop);
+  fuelCheck_->setChecked(values.FuelRange);
+  deadlineCheck_->setChecked(values.Deadline);
 }
 
 void OptionsDialog::Store(settings::SettingsValues& values) const {
   values.Language = LanguageChosen().toStdString();
   values.Units = UnitsChosen();
   values.SystemVoice = SystemVoiceChosen();
+  const cues::CoDriverChoices coDriver = CoDriverChosen();
+  values.RestStop = coDriver.restStop;
+  values.FuelRange = coDriver.fuel;
+  values.Deadline = coDriver.deadline;
 }
 
 QString OptionsDialog::LanguageChosen() const {
@@ -122,6 +148,10 @@ settings::UnitSystem OptionsDialog::UnitsChosen() const {
 
 bool OptionsDialog::SystemVoiceChosen() const {
   return systemVoiceCheck_->isChecked();
+}
+
+cues::CoDriverChoices OptionsDialog::CoDriverChosen() const {
+  return {restStopCheck_->isChecked(), fuelCheck_->isChecked(), deadlineCheck_->isChecked()};
 }
 
 void OptionsDialog::ShowSystemVoiceFailure(const QString& tip) {

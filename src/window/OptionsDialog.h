@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 
+#include "cues/CoDriverWarnings.h"
 #include "settings/SettingsValues.h"
 
 class QCheckBox;
@@ -11,9 +12,9 @@ class QGroupBox;
 
 namespace dashwatch::window {
 
-// Dashwatch's own options, beside the settings panel's: the window's language, its units
-// and the system's voice. A dialog of the platform's kind that the window keeps: a change
-// applies at once, Close puts it away.
+// Dashwatch's own options, beside the settings panel's: the window's language, its units,
+// the system's voice and what the co-driver shows and says. A dialog of the platform's kind that
+// the window keeps: a change applies at once, Close puts it away.
 class OptionsDialog final : public QDialog {
   Q_DECLARE_TR_FUNCTIONS(OptionsDialog)
 
@@ -32,6 +33,7 @@ class OptionsDialog final : public QDialog {
   QString LanguageChosen() const;
   settings::UnitSystem UnitsChosen() const;
   bool SystemVoiceChosen() const;
+  cues::CoDriverChoices CoDriverChosen() const;
 
   // Why the last announcement through the system's voice failed, shown when its switch is
   // hovered; empty once one is delivered.
@@ -40,6 +42,7 @@ class OptionsDialog final : public QDialog {
   // What the window follows at once.
   QComboBox* LanguageChoice() const { return languageChoice_; }
   QComboBox* UnitsChoice() const { return unitsChoice_; }
+  QGroupBox* CoDriverGroup() const { return coDriverGroup_; }
 
  private:
   QCheckBox* systemVoiceCheck_ = nullptr;
@@ -47,6 +50,10 @@ class OptionsDialog final : public QDialog {
   QComboBox* languageChoice_ = nullptr;
   QGroupBox* unitsGroup_ = nullptr;
   QComboBox* unitsChoice_ = nullptr;
+  QGroupBox* coDriverGroup_ = nullptr;
+  QCheckBox* restStopCheck_ = nullptr;
+  QCheckBox* fuelCheck_ = nullptr;
+  QCheckBox* deadlineCheck_ = nullptr;
 };
 
 }  // namespace dashwatch::window

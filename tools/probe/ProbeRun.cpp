@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include "CoDriverLine.h"
 #include "ReadoutCollector.h"
 #include "telemetry/Placement.h"
 #include "telemetry/PollCycle.h"
@@ -22,9 +23,9 @@ constexpr const char* kServerNotFound = "Server not found";
 enum class Outcome { ReadDocument, NoDocument, Halted };
 
 // Describes what the cycle showed; the readouts end with the limit, so a cycle that
-// showed it read the whole document.
-Outcome Report(const ReadoutCollector& shown, const telemetry::TelemetryFetcher& fetcher,
-               std::ostream& out) {
+// showed it read the whole document. The co-driver's line follows the readouts'.
+Outcome Report(const ReadoutCollector& shown, const SilentCueSteps& cues,
+               const telemetry::TelemetryFetcher& fetcher, int cycle, std::ostream& out) {
   if (shown.Text(Readout::ConnectionStatus) == kServerNotFound) {
     out << kServerNotFound << " (" << fetcher.LastFailure() << ")";
     return Outcome::NoDocument;
@@ -34,11 +35,12 @@ Outcome Report(const ReadoutCollector& shown, const telemetry::TelemetryFetcher&
     return Outcome::NoDocument;
   }
   out << shown.Describe();
+  if (cues.Trip()) out << "\ncycle " << cycle << ": " << DescribeCoDriver(*cues.Trip());
   return Outcome::ReadDocument;
 }
 
 Outcome RunOneCycle(const ProbeOptions& options, telemetry::TelemetryFetcher& fetcher,
-                    telemetry::Placement& placement, std::ostream& out) {
+                    telemetry::Placement& placement, int cycle, std::ostream& out) {
   ReadoutCollector shown;
   SilentCueSteps cues;
   try {
@@ -48,7 +50,7 @@ Outcome RunOneCycle(const ProbeOptions& options, telemetry::TelemetryFetcher& fe
     out << shown.Describe() << " error: " << error.what();
     return Outcome::Halted;
   }
-  return Report(shown, fetcher, out);
+  return Report(shown, cues, fetcher, cycle, out);
 }
 
 }  // namespace
@@ -62,7 +64,7 @@ int RunProbe(const ProbeOptions& options, std::ostream& out) {
       std::this_thread::sleep_for(kPollInterval);
     }
     out << "cycle " << cycle << ": ";
-    const Outcome outcome = RunOneCycle(options, fetcher, placement, out);
+    const Outcome outcome = RunOneCycle(options, fetcher, placement, cycle, out);
     out << std::endl;
     allRead = allRead && outcome == Outcome::ReadDocument;
     if (outcome == Outcome::Halted) {

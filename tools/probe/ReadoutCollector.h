@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "telemetry/CueSteps.h"
@@ -24,12 +25,19 @@ class ReadoutCollector : public telemetry::ReadoutSink {
   std::map<telemetry::Readout, std::string> texts_;
 };
 
-// The probe makes no sounds and keeps no gradient: its cue steps do nothing.
+// The probe makes no sounds and keeps no gradient: its cue steps only keep the co-driver's
+// readings.
 class SilentCueSteps : public telemetry::CueSteps {
  public:
   void UpdateGradient(int) override {}
   void CheckLimitChange(int) override {}
   void CheckOverSpeed(int, int) override {}
+  void FollowTrip(const telemetry::TripReadings& trip) override { trip_ = trip; }
+
+  const std::optional<telemetry::TripReadings>& Trip() const { return trip_; }
+
+ private:
+  std::optional<telemetry::TripReadings> trip_;
 };
 
 }  // namespace dashwatch::probe

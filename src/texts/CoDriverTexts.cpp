@@ -1,0 +1,167 @@
+#include "CoDriverTexts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "telemetry/ImperialReadouts.h"
+
+namespace dashwatch::texts {
+
+namespace {
+
+using telemetry::GameSeconds;
+
+// Wider numbers do not fit the panel; the tooltip gives the whole figure.
+constexpr double kWidestShownDistance = 9999;
+
+// Time left is rounded up, as a countdown shows it: "0:00" only once it is due.
+long long WholeMinutes(GameSeconds duration) {
+  return (std::max<long long>(duration.count(), 0) + 59) / 60;
+}
+
+double InUnit(double kilometres, bool miles) {
+  return miles ? kilometres / static_cast<double>(telemetry::kKilometresPerMile) : kilometres;
+}
+
+long long Rounded(double value) {
+  return std::llround(value);
+}
+
+// The slack as a clock shows it, for a panel that has no room for words: "+1:10", "-0:20".
+QString SignedClock(GameSeconds slack) {
+  const bool late = slack.count() < 0;
+  return (late ? QStringLiteral("-") : QStringLiteral("+")) +
+         CoDriverTexts::Clock(late ? -slack : slack);
+}
+
+QString SpokenDuration(GameSeconds duration) {
+  const long long minutes = WholeMinutes(duration);
+  const int hours = static_cast<int>(minutes / 60);
+  const int rest = static_cast<int>(minutes % 60);
+  const QString hoursText = CoDriverTexts::tr("%n hour(s)", "spoken", hours);
+  const QString minutesText = CoDriverTexts::tr("%n minute(s)", "spoken", rest);
+  if (hours == 0) return minutesText;
+  if (rest == 0) return hoursText;
+  return CoDriverTexts::tr("%1 %2", "spoken: hours, then minutes").arg(hoursText, minutesText);
+}
+
+QString SpokenNumber(double kilometres, bool miles) {
+  return QString::number(Rounded(InUnit(kilometres, miles)));
+}
+
+QString RestStopTip(const telemetry::TripReadings& trip) {
+  const GameSeconds left = *trip.untilRestStop;
+  if (left.count() <= 0) return CoDriverTexts::tr("Rest stop due now");
+  QString tip =
+      CoDriverTexts::tr("Next rest stop in %1 of game time").arg(CoDriverTexts::Duration(left));
+  if (trip.timeScale && *trip.timeScale > 0) {
+    const auto real =
+        GameSeconds(std::llround(static_cast<double>(left.count()) / *trip.timeScale));
+    tip += u'\n' + CoDriverTexts::tr("About %1 of real time").arg(CoDriverTexts::Duration(real));
+  }
+  return tip;
+}
+
+QStringList FuelLines(const telemetry::TripReadings& trip, double range, bool miles) {
+  QStringList lines{CoDriverTexts::tr("Fuel range %1 at the average consumption")
+                        .arg(CoDriverTexts::Distance(range, miles))};
+  if (telemetry::HasRoute(trip)) {
+    lines << CoDriverTexts::tr("%1 to the destination")
+                 .arg(CoDriverTexts::Distance(*trip.routeKm, miles));
+  }
+  if (telemetry::RangeShortOfRoute(trip)) {
+    lines << CoDriverTexts::tr("The fuel will not reach the destination");
+  }
+  return lines;
+}
+
+}  // namespace
+
+CoDriverTexts::Panel CoDriverTexts::GamePanel(const telemetry::TripReadings& trip,
+                                              bool restStopShown) {
+  switch (telemetry::StateOf(trip)) {
+    case telemetry::GameState::NotRunning:
+      return {tr("No game", "status panel 50 px wide: the game is not running"),
+              tr("The telemetry server answers, but the game is not running"), false};
+    case telemetry::GameState::Paused:
+      return {tr("Paused", "status panel 50 px wide"), tr("The game is paused"), false};
+    case telemetry::GameState::Driving:
+      break;
+  }
+  if (!restStopShown || !trip.untilRestStop) return {};
+  const GameSeconds left = std::max(*trip.untilRestStop, GameSeconds{0});
+  return {Clock(left), RestStopTip(trip), left <= cues::CoDriverWarnings::kRestStopSoon};
+}
+
+CoDriverTexts::Panel CoDriverTexts::RangePanel(const telemetry::TripReadings& trip,
+                                               const cues::CoDriverChoices& shown, bool miles) {
+  Panel panel;
+  QStringList lines;
+  const auto range = telemetry::FuelRangeKm(trip);
+  if (shown.fuel && range) {
+    const bool tooWide = InUnit(*range, miles) > kWidestShownDistance;
+    panel.marked = telemetry::RangeShortOfRoute(trip);
+    panel.text =
+        (panel.marked ? QStringLiteral("!") : QString()) +
+        (tooWide ? QStringLiteral(">%1").arg(kWidestShownDistance) : Distance(*range, miles));
+    lines = FuelLines(trip, *range, miles);
+  }
+  if (shown.fuel && trip.fuelWarningOn == true) lines << tr("The game's low-fuel warning is on");
+  const auto slack = telemetry::DeliverySlack(trip);
+  if (shown.deadline && slack) {
+    lines << Slack(trip);
+    if (!shown.fuel) {
+      panel.text = SignedClock(*slack);
+      panel.marked = slack->count() < 0;
+    }
+  }
+  panel.tip = lines.join(u'\n');
+  return panel;
+}
+
+QString CoDriverTexts::Slack(const telemetry::TripReadings& trip) {
+  const auto slack = telemetry::DeliverySlack(trip);
+  if (!slack) return {};
+  if (slack->count() < 0) return tr("Delivery late by %1").arg(Duration(-*slack));
+  return tr("Delivery on time, %1 to spare").arg(Duration(*slack));
+}
+
+QString CoDriverTexts::Spoken(const cues::CoDriverWarning& warning, bool miles) {
+  using Kind = cues::CoDriverWarningKind;
+  switch (warning.kind) {
+    case Kind::RestStopSoon:
+      return tr("Rest stop in %1", "spoken").arg(SpokenDuration(warning.untilRestStop));
+    case Kind::RestStopDue:
+      return tr("Time for a rest stop", "spoken");
+    case Kind::FuelShort:
+      return (miles ? tr("Fuel for %1 miles, %2 miles to go", "spoken")
+                    : tr("Fuel for %1 km, %2 km to go", "spoken"))
+          .arg(SpokenNumber(warning.rangeKm, miles), SpokenNumber(warning.routeKm, miles));
+    case Kind::FuelWarning:
+      if (warning.rangeKm <= 0) return tr("Low fuel", "spoken");
+      return (miles ? tr("Low fuel, fuel for %1 miles", "spoken")
+                    : tr("Low fuel, fuel for %1 km", "spoken"))
+          .arg(SpokenNumber(warning.rangeKm, miles));
+    case Kind::DeliveryLate:
+      return tr("Delivery late by %1", "spoken").arg(SpokenDuration(warning.late));
+  }
+  return {};
+}
+
+QString CoDriverTexts::Duration(GameSeconds duration) {
+  const long long minutes = WholeMinutes(duration);
+  if (minutes < 60) return tr("%1 min").arg(minutes);
+  return tr("%1 h %2 min").arg(minutes / 60).arg(minutes % 60);
+}
+
+QString CoDriverTexts::Clock(GameSeconds duration) {
+  const long long minutes = WholeMinutes(duration);
+  return QStringLiteral("%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString CoDriverTexts::Distance(double kilometres, bool miles) {
+  const long long shown = Rounded(InUnit(kilometres, miles));
+  return miles ? tr("%1 mi").arg(shown) : tr("%1 km").arg(shown);
+}
+
+}  // namespace dashwatch::texts

@@ -1,0 +1,53 @@
+#include "CoDriverPanels.h"
+
+#include <QLabel>
+
+#include "texts/CoDriverTexts.h"
+
+namespace dashwatch::window {
+
+namespace {
+
+// A dark red that reads on the light status bars of both styles.
+QColor WarningColor() {
+  return {0xB0, 0x00, 0x00};
+}
+
+void ShowPanel(QLabel* label, const texts::CoDriverTexts::Panel& panel, const QPalette& plain) {
+  label->setText(panel.text);
+  label->setToolTip(panel.tip);
+  QPalette palette = plain;
+  if (panel.marked) palette.setColor(QPalette::WindowText, WarningColor());
+  label->setPalette(palette);
+}
+
+}  // namespace
+
+CoDriverPanels::CoDriverPanels(QLabel* gamePanel, QLabel* rangePanel)
+    : gamePanel_(gamePanel), rangePanel_(rangePanel), plain_(gamePanel->palette()) {}
+
+void CoDriverPanels::Show(const telemetry::TripReadings& trip, const cues::CoDriverChoices& shown,
+                          bool miles) {
+  trip_ = trip;
+  gamePanelEmptied_ = false;
+  Render(shown, miles);
+}
+
+void CoDriverPanels::Refresh(const cues::CoDriverChoices& shown, bool miles) {
+  if (trip_) Render(shown, miles);
+}
+
+void CoDriverPanels::EmptyGamePanel() {
+  gamePanelEmptied_ = true;
+  ShowPanel(gamePanel_, {}, plain_);
+}
+
+void CoDriverPanels::Render(const cues::CoDriverChoices& shown, bool miles) {
+  using texts::CoDriverTexts;
+  if (!gamePanelEmptied_) {
+    ShowPanel(gamePanel_, CoDriverTexts::GamePanel(*trip_, shown.restStop), plain_);
+  }
+  ShowPanel(rangePanel_, CoDriverTexts::RangePanel(*trip_, shown, miles), plain_);
+}
+
+}  // namespace dashwatch::window
