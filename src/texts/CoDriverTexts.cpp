@@ -78,7 +78,8 @@ QStringList FuelLines(const telemetry::TripReadings& trip, double range, bool mi
 }  // namespace
 
 CoDriverTexts::Panel CoDriverTexts::GamePanel(const telemetry::TripReadings& trip,
-                                              bool restStopShown) {
+                                              const cues::CoDriverChoices& shown) {
+  if (shown == cues::CoDriverChoices{false, false, false}) return {};
   switch (telemetry::StateOf(trip)) {
     case telemetry::GameState::NotRunning:
       return {tr("No game", "status panel 50 px wide: the game is not running"),
@@ -88,7 +89,7 @@ CoDriverTexts::Panel CoDriverTexts::GamePanel(const telemetry::TripReadings& tri
     case telemetry::GameState::Driving:
       break;
   }
-  if (!restStopShown || !trip.untilRestStop) return {};
+  if (!shown.restStop || !trip.untilRestStop) return {};
   const GameSeconds left = std::max(*trip.untilRestStop, GameSeconds{0});
   return {Clock(left), RestStopTip(trip), left <= cues::CoDriverWarnings::kRestStopSoon};
 }

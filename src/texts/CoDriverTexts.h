@@ -22,8 +22,9 @@ class CoDriverTexts {
   };
 
   // The game's panel: "not running" or "paused" when the game is not driving, otherwise the
-  // game time to the next rest stop ("h:mm") when that subject is shown.
-  static Panel GamePanel(const telemetry::TripReadings& trip, bool restStopShown);
+  // game time to the next rest stop ("h:mm") when that subject is shown. Empty with every
+  // subject switched off.
+  static Panel GamePanel(const telemetry::TripReadings& trip, const cues::CoDriverChoices& shown);
   // The fuel panel: the fuel range, marked when it falls short of the destination; its
   // tooltip also gives the delivery's slack. With the fuel not shown, the slack alone.
   static Panel RangePanel(const telemetry::TripReadings& trip, const cues::CoDriverChoices& shown,

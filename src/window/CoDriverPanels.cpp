@@ -45,7 +45,7 @@ void CoDriverPanels::EmptyGamePanel() {
 void CoDriverPanels::Render(const cues::CoDriverChoices& shown, bool miles) {
   using texts::CoDriverTexts;
   if (!gamePanelEmptied_) {
-    ShowPanel(gamePanel_, CoDriverTexts::GamePanel(*trip_, shown.restStop), plain_);
+    ShowPanel(gamePanel_, CoDriverTexts::GamePanel(*trip_, shown), plain_);
   }
   ShowPanel(rangePanel_, CoDriverTexts::RangePanel(*trip_, shown, miles), plain_);
 }

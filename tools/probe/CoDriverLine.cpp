@@ -7,7 +7,7 @@ namespace dashwatch::probe {
 std::string DescribeCoDriver(const telemetry::TripReadings& trip) {
   using texts::CoDriverTexts;
   const bool driving = telemetry::StateOf(trip) == telemetry::GameState::Driving;
-  const CoDriverTexts::Panel game = CoDriverTexts::GamePanel(trip, true);
+  const CoDriverTexts::Panel game = CoDriverTexts::GamePanel(trip, {});
   const CoDriverTexts::Panel range = CoDriverTexts::RangePanel(trip, {}, false);
   const auto quoted = [](const QString& text) { return '"' + text.toStdString() + '"'; };
   return "game=" + (driving ? std::string("\"Driving\"") : quoted(game.text)) +
