@@ -27,11 +27,14 @@ long long Rounded(double value) {
   return std::llround(value);
 }
 
-// The slack as a clock shows it, for a panel that has no room for words: "+1:10", "-0:20".
+// The slack as a clock shows it, for a panel that has no room for words: "+1:10", "-0:20";
+// days away, "+99h+".
 QString SignedClock(GameSeconds slack) {
+  constexpr GameSeconds kWidestShown{99 * 3600 + 59 * 60};
   const bool late = slack.count() < 0;
+  const GameSeconds size = late ? -slack : slack;
   return (late ? QStringLiteral("-") : QStringLiteral("+")) +
-         CoDriverTexts::Clock(late ? -slack : slack);
+         (size > kWidestShown ? QStringLiteral("99h+") : CoDriverTexts::Clock(size));
 }
 
 QString SpokenDuration(GameSeconds duration) {

@@ -33,6 +33,7 @@
 #include "RawPort.h"
 #include "TelemetryServer.h"
 #include "TestProgramPlaces.h"
+#include "TripDocument.h"
 #include "WavImage.h"
 #include "window/DashboardWindow.h"
 #ifndef _WIN32
@@ -218,6 +219,38 @@ TEST_F(SpeechTest, ChangesAndTheEndAreSaidAsTheyCome) {
   EXPECT_EQ(heard[0].text, "Speed limit 80");
   EXPECT_EQ(heard[1].text, "Speed limit 60");
   EXPECT_EQ(heard[2].text, "Speed limit ended");
+}
+
+// The co-driver speaks after the limit: a limit change and a rest warning that come with the
+// same document are both said, the limit first, each once; nothing while the game is paused.
+TEST_F(SpeechTest, ALimitAndARestWarningOfOneCycleAreBothSaidTheLimitFirst) {
+  BouyomiChanListener listener;
+  test::Trip trip;
+  trip.game = R"("connected":true,"paused":false,"nextRestStopTime":"0001-01-01T00:45:00Z")";
+  server_.Serve(200, test::TripDocument(trip));
+  OpenPolling("Language=en\nBouyomichan=1\nBouyomichanPort=" + std::to_string(listener.Port()) +
+              "\n");
+  LimitShown(" 60");
+  ASSERT_TRUE(WaitFor([&] { return listener.Texts().size() == 1; }));
+  trip.limit = 80;
+  trip.game = R"("connected":true,"paused":false,"nextRestStopTime":"0001-01-01T00:29:30Z")";
+  server_.Serve(200, test::TripDocument(trip));
+  LimitShown(" 80");
+  ASSERT_TRUE(WaitFor([&] { return listener.Texts().size() == 3; }));
+  // Paused with the rest stop due: nothing; driving again: said.
+  trip.game = R"("connected":true,"paused":true,"nextRestStopTime":"0001-01-01T00:00:00Z")";
+  server_.Serve(200, test::TripDocument(trip));
+  QTest::qWait(1000);
+  EXPECT_EQ(listener.Texts().size(), 3U);
+  trip.game = R"("connected":true,"paused":false,"nextRestStopTime":"0001-01-01T00:00:00Z")";
+  server_.Serve(200, test::TripDocument(trip));
+  ASSERT_TRUE(WaitFor([&] { return listener.Texts().size() == 4; }));
+  QTest::qWait(1000);
+  const auto heard = listener.Texts();
+  std::vector<std::string> texts;
+  for (const auto& h : heard) texts.push_back(h.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"Speed limit 60", "Speed limit 80",
+                                             "Rest stop in 30 minutes", "Time for a rest stop"}));
 }
 
 // A refused port: the poll goes on, the reader switch tells why, and the next announcement

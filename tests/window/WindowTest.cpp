@@ -1,6 +1,7 @@
 // Drives the real window on the offscreen platform against a telemetry server on loopback,
 // with a settings file of its own in a temporary directory.
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -44,6 +45,7 @@
 #include "TestProgramPlaces.h"
 #include "UrlRecorder.h"
 #include "settings/SettingsFile.h"
+#include "texts/CoDriverTexts.h"
 #include "texts/Languages.h"
 #include "texts/ProgramTexts.h"
 #include "window/AboutLink.h"
@@ -158,6 +160,37 @@ class WindowTest : public ::testing::Test {
   std::vector<MessageBoxRequest> boxes_;
   MessageBoxPresenter previous_;
 };
+
+// The widest texts the co-driver's panels show in the current language: the game's states,
+// the rest stop hours away, the widest range marked short, and the slack alone.
+QStringList WidestCoDriverTexts(bool miles) {
+  using std::chrono::hours;
+  using texts::CoDriverTexts;
+  telemetry::TripReadings trip;
+  std::vector<CoDriverTexts::Panel> panels;
+  trip.connected = false;
+  panels.push_back(CoDriverTexts::GamePanel(trip, {}));
+  trip.connected = true;
+  trip.paused = true;
+  panels.push_back(CoDriverTexts::GamePanel(trip, {}));
+  trip.paused = false;
+  trip.untilRestStop = hours(99) + std::chrono::minutes(59);
+  panels.push_back(CoDriverTexts::GamePanel(trip, {}));
+  trip.litresPerKm = 0.1;
+  trip.routeKm = 20000;
+  for (const double litres : {999.0, 1400.0}) {  // 9990 km, and a range too wide to show
+    trip.fuelLitres = litres;
+    panels.push_back(CoDriverTexts::RangePanel(trip, {}, miles));
+  }
+  trip.jobRemaining = hours(1);
+  for (const auto routeTime : {hours(100) + std::chrono::minutes(59), hours(200)}) {
+    trip.routeTime = routeTime;  // late by 99:59, and by more than a clock shows
+    panels.push_back(CoDriverTexts::RangePanel(trip, {true, false, true}, miles));
+  }
+  QStringList shown;
+  for (const auto& panel : panels) shown << panel.text;
+  return shown;
+}
 
 QString Caption(const QWidget* control) {
   if (const auto* label = qobject_cast<const QLabel*>(control)) return label->text();
@@ -378,6 +411,15 @@ TEST_F(WindowTest, CaptionsFitTheirSpecifiedControlsInEveryLanguageUnderBothStyl
       for (const char* status : {"Server Connected", "Server not found"}) {
         CaptionFit::WithinWidth(panel, texts::ProgramTexts::ConnectionStatus(status),
                                 panel->contentsRect().width());
+      }
+      // The co-driver's two panels, with their widest texts in either unit.
+      for (const bool miles : {false, true}) {
+        for (const QString& text : WidestCoDriverTexts(miles)) {
+          for (const char* name : {"StatusPanel3", "StatusPanel4"}) {
+            const auto* coDriverPanel = Find<QLabel>(name);
+            CaptionFit::WithinWidth(coDriverPanel, text, coDriverPanel->contentsRect().width());
+          }
+        }
       }
       Click("SpeedButton1");  // the settings panel too, and the caption in miles
       Find<QComboBox>("UnitsChoice")->setCurrentIndex(1);

@@ -1,0 +1,202 @@
+// The co-driver's status panels in the real window on the offscreen platform: what a
+// document's game, fuel, job and route members show, in the units and with the subjects the
+// user chose.
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QColor>
+#include <QComboBox>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "TestProgramPlaces.h"
+#include "TripDocument.h"
+#include "window/DashboardWindow.h"
+
+namespace dashwatch::window {
+namespace {
+
+using test::Trip;
+using test::TripDocument;
+
+struct PanelShown {
+  QString text;
+  QString tip;
+  bool marked = false;
+};
+
+class CoDriverPanelsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+
+  void Open(const std::string& options = {}) {
+    std::ofstream(Directory() / "Dashwatch.ini", std::ios::binary)
+        << "[Option]\nAdress=http://127.0.0.1\nPort=1\nLanguage=en\n"
+        << options;
+    form_ = std::make_unique<DashboardWindow>(Directory(), test::TestProgramPlaces());
+    form_->show();
+    plainText_ = Panel(3)->palette().color(QPalette::WindowText);
+  }
+  void ShowCycle(const Trip& trip) const {
+    static_cast<PollLoop::Cycle&>(*form_).ShowFetched(TripDocument(trip), {}, {});
+  }
+  QLabel* Panel(int index) const {
+    return form_->findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(index));
+  }
+  PanelShown Shown(int index) const {
+    const QLabel* panel = Panel(index);
+    return {panel->text(), panel->toolTip(),
+            panel->palette().color(QPalette::WindowText) != plainText_};
+  }
+  void Check(const QString& name, bool on) const {
+    form_->findChild<QCheckBox*>(name)->setChecked(on);
+  }
+  std::filesystem::path Directory() const { return dir_.path().toStdString(); }
+
+  QTemporaryDir dir_;
+  std::unique_ptr<DashboardWindow> form_;
+  QColor plainText_;
+};
+
+Trip Driving() {
+  return {};
+}
+
+Trip RestSoonShortOfFuelAndLate() {
+  Trip trip;
+  trip.game = R"("connected":true,"paused":false,"nextRestStopTime":"0001-01-01T00:29:10Z")";
+  trip.fuel = R"("fuel":60.0,"fuelAverageConsumption":0.5,"fuelWarningOn":true)";
+  trip.job = R"("remainingTime":"0001-01-01T01:00:00Z","deadlineTime":"0001-01-06T08:30:00Z")";
+  trip.route = R"("estimatedTime":"0001-01-01T01:20:00Z","estimatedDistance":180000)";
+  return trip;
+}
+
+// What a server sends while the game is not running: zeros and zero dates.
+Trip NotRunning() {
+  Trip trip;
+  trip.game = R"("connected":false,"paused":true,"nextRestStopTime":"0001-01-01T00:00:00Z")";
+  trip.fuel = R"("fuel":0.0,"fuelAverageConsumption":0.0,"fuelWarningOn":false)";
+  trip.job = R"("remainingTime":"0001-01-01T00:00:00Z","deadlineTime":"0001-01-01T00:00:00Z")";
+  trip.route = R"("estimatedTime":"0001-01-01T00:00:00Z","estimatedDistance":0)";
+  return trip;
+}
+
+struct PanelCase {
+  const char* name;
+  Trip trip;
+  std::string options;
+  PanelShown game;
+  PanelShown range;
+};
+
+TEST_F(CoDriverPanelsTest, ShowTheGameTheRestStopTheRangeAndTheSlackInTheUnitsChosen) {
+  Trip paused = Driving();
+  paused.game = R"("connected":true,"paused":true,"nextRestStopTime":"0001-01-01T05:00:00Z")";
+  Trip due = Driving();
+  due.game = R"("connected":true,"paused":false,"nextRestStopTime":"0001-01-01T00:00:00Z")";
+  Trip bridge = Driving();  // a peer bridge's empty strings and a zero consumption
+  bridge.game = R"("connected":true,"paused":false,"nextRestStopTime":"")";
+  bridge.fuel = R"("fuel":300.0,"fuelAverageConsumption":0,"fuelWarningOn":"")";
+  bridge.job = R"("remainingTime":"","deadlineTime":"")";
+  const PanelCase cases[] = {
+      {"driving",
+       Driving(),
+       "",
+       {"8:59", "Next rest stop in 8 h 59 min of game time\nAbout 29 min of real time"},
+       {"600 km",
+        "Fuel range 600 km at the average consumption\n180 km to the destination\n"
+        "Delivery on time, 1 h 10 min to spare"}},
+      {"rest soon, short of fuel, late",
+       RestSoonShortOfFuelAndLate(),
+       "",
+       {"0:30", "Next rest stop in 30 min of game time", true},
+       {"!120 km",
+        "Fuel range 120 km at the average consumption\n180 km to the destination\n"
+        "The fuel will not reach the destination\nThe game's low-fuel warning is on\n"
+        "Delivery late by 20 min",
+        true}},
+      {"the same in US units",
+       RestSoonShortOfFuelAndLate(),
+       "Units=imperial\n",
+       {"0:30", "Next rest stop in 30 min of game time", true},
+       {"!75 mi",
+        "Fuel range 75 mi at the average consumption\n112 mi to the destination\n"
+        "The fuel will not reach the destination\nThe game's low-fuel warning is on\n"
+        "Delivery late by 20 min",
+        true}},
+      {"rest due", due, "", {"0:00", "Rest stop due now", true}, {"600 km", {}}},
+      {"not running",
+       NotRunning(),
+       "",
+       {"No game", "The telemetry server answers, but the game is not running"},
+       {}},
+      {"paused", paused, "", {"Paused", "The game is paused"}, {"600 km", {}}},
+      {"bridge", bridge, "", {}, {}},
+  };
+  for (const PanelCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(c.options);
+    ShowCycle(c.trip);
+    const PanelShown game = Shown(3);
+    EXPECT_EQ(game.text, c.game.text);
+    EXPECT_EQ(game.tip, c.game.tip);
+    EXPECT_EQ(game.marked, c.game.marked);
+    const PanelShown range = Shown(4);
+    EXPECT_EQ(range.text, c.range.text);
+    if (!c.range.tip.isEmpty()) EXPECT_EQ(range.tip, c.range.tip);
+    EXPECT_EQ(range.marked, c.range.marked);
+  }
+}
+
+TEST_F(CoDriverPanelsTest, SubjectsSwitchedOffLeaveTheirPanelsAtOnceAndAllOffLeaveBothEmpty) {
+  Open();
+  ShowCycle(RestSoonShortOfFuelAndLate());
+  // The fuel off: the panel shows the slack as a clock, marked while late.
+  Check("FuelRangeCheck", false);
+  EXPECT_EQ(Shown(4).text, "-0:20");
+  EXPECT_TRUE(Shown(4).marked);
+  EXPECT_EQ(Shown(4).tip, "Delivery late by 20 min");
+  ShowCycle(Driving());
+  EXPECT_EQ(Shown(4).text, "+1:10");
+  EXPECT_FALSE(Shown(4).marked);
+  Check("RestStopCheck", false);
+  EXPECT_EQ(Shown(3).text, "");
+  // All three off: nothing in either panel, not even the game's state.
+  Check("DeadlineCheck", false);
+  EXPECT_EQ(Shown(4).text, "");
+  EXPECT_EQ(Shown(4).tip, "");
+  ShowCycle(NotRunning());
+  EXPECT_EQ(Shown(3).text, "");
+  form_->SaveSettings();
+  std::ifstream in(Directory() / "Dashwatch.ini", std::ios::binary);
+  const std::string saved{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_NE(saved.find("RestStop=0\r\nFuelRange=0\r\nDeadline=0\r\n"), std::string::npos) << saved;
+  // On again: the last readings show at once.
+  Check("RestStopCheck", true);
+  EXPECT_EQ(Shown(3).text, "No game");
+}
+
+TEST_F(CoDriverPanelsTest, StopEmptiesTheGamesPanelAndTheRangeStaysAsTheReadoutsDo) {
+  Open();
+  QTest::mouseClick(form_->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+  ShowCycle(RestSoonShortOfFuelAndLate());
+  QTest::mouseClick(form_->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+  EXPECT_EQ(Shown(3).text, "");
+  EXPECT_EQ(Shown(3).tip, "");
+  EXPECT_FALSE(Shown(3).marked);
+  EXPECT_EQ(Shown(4).text, "!120 km");
+  // A change of units redraws the range, not the emptied panel.
+  form_->findChild<QComboBox*>("UnitsChoice")->setCurrentIndex(1);
+  EXPECT_EQ(Shown(3).text, "");
+  EXPECT_EQ(Shown(4).text, "!75 mi");
+}
+
+}  // namespace
+}  // namespace dashwatch::window
