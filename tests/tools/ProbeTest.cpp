@@ -63,7 +63,33 @@ TEST(Probe, ShowsTheDashboardsExactTexts) {
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.out,
             "cycle 1: status=\"Server Connected\" speed=\" 87\" limit=\" 90\" cruise=\" 80\" "
-            "gear=\"11\" rpm=\"1432 rpm\" fuel=\"  432 /  1400\" odometer=\"123456.8\"\n");
+            "gear=\"11\" rpm=\"1432 rpm\" fuel=\"  432 /  1400\" odometer=\"123456.8\"\n"
+            "cycle 1: game=\"Driving\" rest=\"\" range=\"\" slack=\"\"\n");
+}
+
+// The co-driver's line: the game's state, the rest stop, the range and the slack.
+TEST(Probe, PrintsTheCoDriversPanelsAfterTheReadouts) {
+  const TempDir dir;
+  const std::string readouts =
+      R"("speed":50.0,"cruiseControlSpeed":0.0,"odometer":1.0,"displayedGear":5,)"
+      R"("engineRpm":1200.0,"fuelCapacity":400.0,"placement":{"x":0,"y":0,"z":0})";
+  const std::string file = dir.Write(
+      "trip.jsonl",
+      R"({"game":{"connected":true,"paused":false,"nextRestStopTime":"0001-01-01T08:59:00Z"},)"
+      R"("truck":{"fuel":60.0,"fuelAverageConsumption":0.5,)" +
+          readouts +
+          R"(},"job":{"remainingTime":"0001-01-01T01:00:00Z"},)"
+          R"("navigation":{"speedLimit":60,"estimatedTime":"0001-01-01T01:20:00Z",)"
+          R"("estimatedDistance":180000}})"
+          "\n"
+          R"({"game":{"connected":false},"truck":{"fuel":0,)" +
+          readouts + R"(},"navigation":{"speedLimit":0}})" + "\n");
+  const RunningSim sim = StartSim({"--replay", file});
+  const RunResult result = Probe(sim.port, {"--cycles", "2"});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_THAT(result.out, HasSubstr("cycle 1: game=\"Driving\" rest=\"8:59\" range=\"!120 km\" "
+                                    "slack=\"Delivery late by 20 min\"\n"));
+  EXPECT_THAT(result.out, HasSubstr("cycle 2: game=\"No game\" rest=\"\" range=\"\" slack=\"\"\n"));
 }
 
 struct FailureCase {
