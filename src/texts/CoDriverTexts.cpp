@@ -142,7 +142,7 @@ QString CoDriverTexts::Spoken(const cues::CoDriverWarning& warning, bool miles) 
                     : tr("Fuel for %1 km, %2 km to go", "spoken"))
           .arg(SpokenNumber(warning.rangeKm, miles), SpokenNumber(warning.routeKm, miles));
     case Kind::FuelWarning:
-      if (warning.rangeKm <= 0) return tr("Low fuel", "spoken");
+      if (!warning.rangeKnown) return tr("Low fuel", "spoken");
       return (miles ? tr("Low fuel, fuel for %1 miles", "spoken")
                     : tr("Low fuel, fuel for %1 km", "spoken"))
           .arg(SpokenNumber(warning.rangeKm, miles));
