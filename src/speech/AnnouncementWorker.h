@@ -1,6 +1,9 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -10,9 +13,10 @@
 
 namespace dashwatch::speech {
 
-// A voice that delivers announcements one at a time on a thread of its own. Only the newest waiting
-// announcement is kept; it is delivered once its time has come. The delivery step returns
-// why it failed, or an empty text.
+// A voice that delivers announcements one at a time on a thread of its own, each once its
+// time has come. Only the newest waiting limit is kept, and it is delivered before any waiting
+// advice: advice waits behind it, even advice due sooner. Advice is delivered oldest first,
+// once no limit waits. The delivery step returns why it failed, or an empty text.
 //
 // Destroying the worker never waits for a delivery underway (a speech service that is slow
 // to start, a port that takes long to answer): that thread finishes on its own, and its
@@ -20,6 +24,10 @@ namespace dashwatch::speech {
 class AnnouncementWorker : public Voice {
  public:
   using Deliver = std::function<std::string(const Announcement&)>;
+
+  // A cycle has at most this much advice to give. A voice that cannot keep up (a reader not
+  // running, each try waiting for its time-out) drops the oldest rather than falling behind.
+  static constexpr std::size_t kMaxWaitingAdvice = 4;
 
   AnnouncementWorker(Deliver deliver, DeliveryReport report);
   ~AnnouncementWorker() override;
@@ -37,11 +45,18 @@ class AnnouncementWorker : public Voice {
   struct State {
     std::mutex mutex;
     std::condition_variable changed;
-    std::optional<Pending> pending;
+    std::optional<Pending> limit;
+    std::deque<Pending> advice;
+    std::uint64_t posted = 0;  // announcements so far: a wait for one's time sees any newer
     bool stopping = false;
     bool delivering = false;
     Deliver deliver;
     DeliveryReport report;
+
+    bool Waiting() const { return limit || !advice.empty(); }
+    // The limit if one waits, else the oldest advice.
+    Pending& Next() { return limit ? *limit : advice.front(); }
+    Announcement TakeNext();
   };
 
   static void Run(const std::shared_ptr<State>& state);

@@ -53,9 +53,10 @@ class SapiSession {
       language_ = announcement.language;
     }
     const std::wstring text = QString::fromStdString(announcement.text).toStdWString();
-    // Asynchronous, cutting off what is still queued or being said.
-    if (FAILED(voice_->Speak(text.c_str(), SPF_ASYNC | SPF_PURGEBEFORESPEAK | SPF_IS_NOT_XML,
-                             nullptr))) {
+    // Asynchronous. A limit cuts off what is still queued or being said; advice queues behind.
+    DWORD flags = SPF_ASYNC | SPF_IS_NOT_XML;
+    if (announcement.kind == AnnouncementKind::Limit) flags |= SPF_PURGEBEFORESPEAK;
+    if (FAILED(voice_->Speak(text.c_str(), flags, nullptr))) {
       return Failure(QCoreApplication::translate("SystemVoice", "the voice refused the text"));
     }
     return {};

@@ -42,7 +42,8 @@ class SpeechDispatcherSession {
       if (!why.empty()) return why;
     }
     spd_set_language(connection_, announcement.language.c_str());
-    spd_cancel(connection_);  // what this program is still saying is stale now
+    // A new limit makes what this program is still saying stale; advice queues behind it.
+    if (announcement.kind == AnnouncementKind::Limit) spd_cancel(connection_);
     if (spd_say(connection_, SPD_MESSAGE, announcement.text.c_str()) < 0) {
       Close();
       return Failure(

@@ -23,8 +23,9 @@ struct Announcement {
 using DeliveryReport = std::function<void(const std::string& failure)>;
 
 // Something that says announcements. Say() never blocks: the announcement is said once
-// notBefore has come (after a chime, say), and a newer one that arrives before it is
-// delivered replaces it, so nothing stale is ever said.
+// notBefore has come (after a chime, say). A limit not yet said is replaced by a newer limit,
+// so no stale limit is ever said, and goes before any advice, even advice due earlier; advice
+// is said after it, oldest first, and never cuts off a limit being said.
 class Voice {
  public:
   virtual ~Voice() = default;

@@ -1,11 +1,13 @@
 // The system's voice on Linux: the real libspeechd against a small stand-in for
 // speech-dispatcher on a Unix socket, named by SPEECHD_ADDRESS as a user would.
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -40,6 +42,35 @@ TEST(SpeechDispatcher, TextAndLanguageArriveThroughTheRealClientLibrary) {
   EXPECT_EQ(reported.get(), "");
   const std::vector<std::string> commands = standIn.Commands();
   EXPECT_NE(std::find(commands.begin(), commands.end(), "SET SELF LANGUAGE de"), commands.end());
+  unsetenv("SPEECHD_ADDRESS");
+}
+
+// speech-dispatcher speaks on its own while the worker goes on: advice right behind a limit
+// must queue after it, not cancel it, while a later limit cancels what is still being said.
+TEST(SpeechDispatcher, OnlyALimitCutsOffWhatIsBeingSaid) {
+  SsipStandIn standIn(SocketPath("ssip-advice"));
+  setenv("SPEECHD_ADDRESS", ("unix_socket:" + SocketPath("ssip-advice").string()).c_str(), 1);
+  auto voice = MakeSystemVoice([](const std::string&) {});
+  const auto textsArrive = [&](std::size_t count) {
+    for (int i = 0; i < 1000 && standIn.Texts().size() < count; ++i) {
+      std::this_thread::sleep_for(10ms);
+    }
+    return standIn.Texts().size() == count;
+  };
+  voice->Say({"Speed limit 80", "en"}, Clock::now());
+  voice->Say({"Rest stop soon", "en", AnnouncementKind::Advice}, Clock::now());
+  ASSERT_TRUE(textsArrive(2)) << ::testing::PrintToString(standIn.Commands());
+  voice->Say({"Speed limit 60", "en"}, Clock::now());
+  ASSERT_TRUE(textsArrive(3)) << ::testing::PrintToString(standIn.Commands());
+  EXPECT_EQ(standIn.Texts(),
+            (std::vector<std::string>{"Speed limit 80", "Rest stop soon", "Speed limit 60"}));
+  std::vector<std::string> spoken;  // each CANCEL and SPEAK, in order
+  for (std::string command : standIn.Commands()) {
+    for (char& c : command) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (command.starts_with("CANCEL") || command == "SPEAK") spoken.push_back(command);
+  }
+  EXPECT_EQ(spoken,
+            (std::vector<std::string>{"CANCEL SELF", "SPEAK", "SPEAK", "CANCEL SELF", "SPEAK"}));
   unsetenv("SPEECHD_ADDRESS");
 }
 
