@@ -71,18 +71,8 @@
         <translation>Der Kraftstoff reicht nicht bis zum Ziel</translation>
     </message>
     <message>
-        <source>No game</source>
-        <comment>status panel 50 px wide: the game is not running</comment>
-        <translation>Offline</translation>
-    </message>
-    <message>
         <source>The telemetry server answers, but the game is not running</source>
         <translation>Der Telemetrie-Server antwortet, aber das Spiel läuft nicht</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <comment>status panel 50 px wide</comment>
-        <translation>Pause</translation>
     </message>
     <message>
         <source>The game is paused</source>
@@ -155,6 +145,16 @@
     <message>
         <source>%1 km</source>
         <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <comment>status panel 48 px wide: the game is not running</comment>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <comment>status panel 48 px wide</comment>
+        <translation>Pause</translation>
     </message>
 </context>
 <context>

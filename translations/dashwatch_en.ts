@@ -71,18 +71,8 @@
         <translation>The fuel will not reach the destination</translation>
     </message>
     <message>
-        <source>No game</source>
-        <comment>status panel 50 px wide: the game is not running</comment>
-        <translation>No game</translation>
-    </message>
-    <message>
         <source>The telemetry server answers, but the game is not running</source>
         <translation>The telemetry server answers, but the game is not running</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <comment>status panel 50 px wide</comment>
-        <translation>Paused</translation>
     </message>
     <message>
         <source>The game is paused</source>
@@ -155,6 +145,16 @@
     <message>
         <source>%1 km</source>
         <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <comment>status panel 48 px wide: the game is not running</comment>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <comment>status panel 48 px wide</comment>
+        <translation>Paused</translation>
     </message>
 </context>
 <context>

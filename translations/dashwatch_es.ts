@@ -71,18 +71,8 @@
         <translation>El combustible no alcanza hasta el destino</translation>
     </message>
     <message>
-        <source>No game</source>
-        <comment>status panel 50 px wide: the game is not running</comment>
-        <translation>Sin juego</translation>
-    </message>
-    <message>
         <source>The telemetry server answers, but the game is not running</source>
         <translation>El servidor de telemetría responde, pero el juego no está en marcha</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <comment>status panel 50 px wide</comment>
-        <translation>Pausa</translation>
     </message>
     <message>
         <source>The game is paused</source>
@@ -155,6 +145,16 @@
     <message>
         <source>%1 km</source>
         <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <comment>status panel 48 px wide: the game is not running</comment>
+        <translation>Cerrado</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <comment>status panel 48 px wide</comment>
+        <translation>Pausa</translation>
     </message>
 </context>
 <context>

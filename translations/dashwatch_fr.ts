@@ -71,18 +71,8 @@
         <translation>Le carburant ne suffira pas jusqu&apos;à destination</translation>
     </message>
     <message>
-        <source>No game</source>
-        <comment>status panel 50 px wide: the game is not running</comment>
-        <translation>Arrêté</translation>
-    </message>
-    <message>
         <source>The telemetry server answers, but the game is not running</source>
         <translation>Le serveur de télémétrie répond, mais le jeu n&apos;est pas lancé</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <comment>status panel 50 px wide</comment>
-        <translation>Pause</translation>
     </message>
     <message>
         <source>The game is paused</source>
@@ -155,6 +145,16 @@
     <message>
         <source>%1 km</source>
         <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <comment>status panel 48 px wide: the game is not running</comment>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <comment>status panel 48 px wide</comment>
+        <translation>Pause</translation>
     </message>
 </context>
 <context>

@@ -69,18 +69,8 @@
         <translation>燃料が目的地まで持ちません</translation>
     </message>
     <message>
-        <source>No game</source>
-        <comment>status panel 50 px wide: the game is not running</comment>
-        <translation>未起動</translation>
-    </message>
-    <message>
         <source>The telemetry server answers, but the game is not running</source>
         <translation>テレメトリサーバーは応答していますが、ゲームが起動していません</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <comment>status panel 50 px wide</comment>
-        <translation>ポーズ</translation>
     </message>
     <message>
         <source>The game is paused</source>
@@ -153,6 +143,16 @@
     <message>
         <source>%1 km</source>
         <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <comment>status panel 48 px wide: the game is not running</comment>
+        <translation>未起動</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <comment>status panel 48 px wide</comment>
+        <translation>ポーズ</translation>
     </message>
 </context>
 <context>

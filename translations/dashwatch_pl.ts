@@ -73,18 +73,8 @@
         <translation>Paliwa nie wystarczy do celu</translation>
     </message>
     <message>
-        <source>No game</source>
-        <comment>status panel 50 px wide: the game is not running</comment>
-        <translation>Brak gry</translation>
-    </message>
-    <message>
         <source>The telemetry server answers, but the game is not running</source>
         <translation>Serwer telemetrii odpowiada, ale gra nie jest uruchomiona</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <comment>status panel 50 px wide</comment>
-        <translation>Pauza</translation>
     </message>
     <message>
         <source>The game is paused</source>
@@ -157,6 +147,16 @@
     <message>
         <source>%1 km</source>
         <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <comment>status panel 48 px wide: the game is not running</comment>
+        <translation>Bez gry</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <comment>status panel 48 px wide</comment>
+        <translation>Pauza</translation>
     </message>
 </context>
 <context>

@@ -71,18 +71,8 @@
         <translation>O combustível não chega até o destino</translation>
     </message>
     <message>
-        <source>No game</source>
-        <comment>status panel 50 px wide: the game is not running</comment>
-        <translation>Sem jogo</translation>
-    </message>
-    <message>
         <source>The telemetry server answers, but the game is not running</source>
         <translation>O servidor de telemetria responde, mas o jogo não está aberto</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <comment>status panel 50 px wide</comment>
-        <translation>Pausado</translation>
     </message>
     <message>
         <source>The game is paused</source>
@@ -155,6 +145,16 @@
     <message>
         <source>%1 km</source>
         <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <comment>status panel 48 px wide: the game is not running</comment>
+        <translation>Parado</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <comment>status panel 48 px wide</comment>
+        <translation>Pausa</translation>
     </message>
 </context>
 <context>

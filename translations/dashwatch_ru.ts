@@ -73,18 +73,8 @@
         <translation>Топлива не хватит до места назначения</translation>
     </message>
     <message>
-        <source>No game</source>
-        <comment>status panel 50 px wide: the game is not running</comment>
-        <translation>Нет игры</translation>
-    </message>
-    <message>
         <source>The telemetry server answers, but the game is not running</source>
         <translation>Сервер телеметрии отвечает, но игра не запущена</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <comment>status panel 50 px wide</comment>
-        <translation>Пауза</translation>
     </message>
     <message>
         <source>The game is paused</source>
@@ -157,6 +147,16 @@
     <message>
         <source>%1 km</source>
         <translation>%1 км</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <comment>status panel 48 px wide: the game is not running</comment>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <comment>status panel 48 px wide</comment>
+        <translation>Пауза</translation>
     </message>
 </context>
 <context>

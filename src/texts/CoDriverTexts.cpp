@@ -12,7 +12,7 @@ namespace {
 using telemetry::GameSeconds;
 
 // Wider numbers do not fit the panel; the tooltip gives the whole figure.
-constexpr double kWidestShownDistance = 9999;
+constexpr double kWidestShownDistance = 99999;
 
 // Time left is rounded up, as a countdown shows it: "0:00" only once it is due.
 long long WholeMinutes(GameSeconds duration) {
@@ -85,10 +85,10 @@ CoDriverTexts::Panel CoDriverTexts::GamePanel(const telemetry::TripReadings& tri
   if (shown == cues::CoDriverChoices{false, false, false}) return {};
   switch (telemetry::StateOf(trip)) {
     case telemetry::GameState::NotRunning:
-      return {tr("No game", "status panel 50 px wide: the game is not running"),
+      return {tr("Offline", "status panel 48 px wide: the game is not running"),
               tr("The telemetry server answers, but the game is not running"), false};
     case telemetry::GameState::Paused:
-      return {tr("Paused", "status panel 50 px wide"), tr("The game is paused"), false};
+      return {tr("Paused", "status panel 48 px wide"), tr("The game is paused"), false};
     case telemetry::GameState::Driving:
       break;
   }
@@ -103,11 +103,10 @@ CoDriverTexts::Panel CoDriverTexts::RangePanel(const telemetry::TripReadings& tr
   QStringList lines;
   const auto range = telemetry::FuelRangeKm(trip);
   if (shown.fuel && range) {
-    const bool tooWide = InUnit(*range, miles) > kWidestShownDistance;
+    // A bare number, as on the panels beside it; the tooltip names the unit.
+    const long long shown = Rounded(std::min(InUnit(*range, miles), kWidestShownDistance));
     panel.marked = telemetry::RangeShortOfRoute(trip);
-    panel.text =
-        (panel.marked ? QStringLiteral("!") : QString()) +
-        (tooWide ? QStringLiteral(">%1").arg(kWidestShownDistance) : Distance(*range, miles));
+    panel.text = (panel.marked ? QStringLiteral("!") : QString()) + QString::number(shown);
     lines = FuelLines(trip, *range, miles);
   }
   if (shown.fuel && trip.fuelWarningOn == true) lines << tr("The game's low-fuel warning is on");

@@ -87,9 +87,9 @@ TEST(Probe, PrintsTheCoDriversPanelsAfterTheReadouts) {
   const RunningSim sim = StartSim({"--replay", file});
   const RunResult result = Probe(sim.port, {"--cycles", "2"});
   EXPECT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_THAT(result.out, HasSubstr("cycle 1: game=\"Driving\" rest=\"8:59\" range=\"!120 km\" "
+  EXPECT_THAT(result.out, HasSubstr("cycle 1: game=\"Driving\" rest=\"8:59\" range=\"!120\" "
                                     "slack=\"Delivery late by 20 min\"\n"));
-  EXPECT_THAT(result.out, HasSubstr("cycle 2: game=\"No game\" rest=\"\" range=\"\" slack=\"\"\n"));
+  EXPECT_THAT(result.out, HasSubstr("cycle 2: game=\"Offline\" rest=\"\" range=\"\" slack=\"\"\n"));
 }
 
 struct FailureCase {

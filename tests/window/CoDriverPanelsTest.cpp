@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -19,6 +20,11 @@
 #include "TestProgramPlaces.h"
 #include "TripDocument.h"
 #include "window/DashboardWindow.h"
+
+// Texts in failure messages as text.
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
 
 namespace dashwatch::window {
 namespace {
@@ -110,14 +116,14 @@ TEST_F(CoDriverPanelsTest, ShowTheGameTheRestStopTheRangeAndTheSlackInTheUnitsCh
        Driving(),
        "",
        {"8:59", "Next rest stop in 8 h 59 min of game time\nAbout 29 min of real time"},
-       {"600 km",
+       {"600",
         "Fuel range 600 km at the average consumption\n180 km to the destination\n"
         "Delivery on time, 1 h 10 min to spare"}},
       {"rest soon, short of fuel, late",
        RestSoonShortOfFuelAndLate(),
        "",
        {"0:30", "Next rest stop in 30 min of game time", true},
-       {"!120 km",
+       {"!120",
         "Fuel range 120 km at the average consumption\n180 km to the destination\n"
         "The fuel will not reach the destination\nThe game's low-fuel warning is on\n"
         "Delivery late by 20 min",
@@ -126,18 +132,18 @@ TEST_F(CoDriverPanelsTest, ShowTheGameTheRestStopTheRangeAndTheSlackInTheUnitsCh
        RestSoonShortOfFuelAndLate(),
        "Units=imperial\n",
        {"0:30", "Next rest stop in 30 min of game time", true},
-       {"!75 mi",
+       {"!75",
         "Fuel range 75 mi at the average consumption\n112 mi to the destination\n"
         "The fuel will not reach the destination\nThe game's low-fuel warning is on\n"
         "Delivery late by 20 min",
         true}},
-      {"rest due", due, "", {"0:00", "Rest stop due now", true}, {"600 km", {}}},
+      {"rest due", due, "", {"0:00", "Rest stop due now", true}, {"600", {}}},
       {"not running",
        NotRunning(),
        "",
-       {"No game", "The telemetry server answers, but the game is not running"},
+       {"Offline", "The telemetry server answers, but the game is not running"},
        {}},
-      {"paused", paused, "", {"Paused", "The game is paused"}, {"600 km", {}}},
+      {"paused", paused, "", {"Paused", "The game is paused"}, {"600", {}}},
       {"bridge", bridge, "", {}, {}},
   };
   for (const PanelCase& c : cases) {
@@ -180,7 +186,7 @@ TEST_F(CoDriverPanelsTest, SubjectsSwitchedOffLeaveTheirPanelsAtOnceAndAllOffLea
   EXPECT_NE(saved.find("RestStop=0\r\nFuelRange=0\r\nDeadline=0\r\n"), std::string::npos) << saved;
   // On again: the last readings show at once.
   Check("RestStopCheck", true);
-  EXPECT_EQ(Shown(3).text, "No game");
+  EXPECT_EQ(Shown(3).text, "Offline");
 }
 
 TEST_F(CoDriverPanelsTest, StopEmptiesTheGamesPanelAndTheRangeStaysAsTheReadoutsDo) {
@@ -191,11 +197,11 @@ TEST_F(CoDriverPanelsTest, StopEmptiesTheGamesPanelAndTheRangeStaysAsTheReadouts
   EXPECT_EQ(Shown(3).text, "");
   EXPECT_EQ(Shown(3).tip, "");
   EXPECT_FALSE(Shown(3).marked);
-  EXPECT_EQ(Shown(4).text, "!120 km");
+  EXPECT_EQ(Shown(4).text, "!120");
   // A change of units redraws the range, not the emptied panel.
   form_->findChild<QComboBox*>("UnitsChoice")->setCurrentIndex(1);
   EXPECT_EQ(Shown(3).text, "");
-  EXPECT_EQ(Shown(4).text, "!75 mi");
+  EXPECT_EQ(Shown(4).text, "!75");
 }
 
 }  // namespace

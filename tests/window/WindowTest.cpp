@@ -183,7 +183,8 @@ QStringList WidestCoDriverTexts(bool miles) {
     panels.push_back(CoDriverTexts::RangePanel(trip, {}, miles));
   }
   trip.jobRemaining = hours(1);
-  for (const auto routeTime : {hours(100) + std::chrono::minutes(59), hours(200)}) {
+  const telemetry::GameSeconds routeTimes[] = {hours(100) + std::chrono::minutes(59), hours(200)};
+  for (const telemetry::GameSeconds routeTime : routeTimes) {
     trip.routeTime = routeTime;  // late by 99:59, and by more than a clock shows
     panels.push_back(CoDriverTexts::RangePanel(trip, {true, false, true}, miles));
   }
