@@ -1,6 +1,7 @@
 #include "PollCycle.h"
 
 #include "TelemetryDocument.h"
+#include "TripReader.h"
 #include "TruckReadouts.h"
 
 namespace dashwatch::telemetry {
@@ -24,6 +25,8 @@ void ShowFetchedBody(const std::string& body, ReadoutSink& view, Placement& plac
   const int limitValue = ReadNavigation(*document, view);
   cueSteps.CheckLimitChange(limitValue);
   cueSteps.CheckOverSpeed(speedValue, limitValue);
+  // Last, so the co-driver never holds up a limit cue; its reads never fail the cycle.
+  cueSteps.FollowTrip(ReadTrip(*document));
 }
 
 void RunPollCycle(const std::string& address, const std::string& port, TelemetryFetcher& fetcher,

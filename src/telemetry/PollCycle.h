@@ -10,9 +10,9 @@
 namespace dashwatch::telemetry {
 
 // The part of a poll cycle after the fetch: the connection status, the parse, the truck
-// and navigation reads with the cue steps between them. Empty body text is no answer. A
-// conversion error leaves at once as an exception; the parsed document is released however
-// the cycle ends.
+// and navigation reads with the cue steps between them, and last the co-driver's readings.
+// Empty body text is no answer. A conversion error leaves at once as an exception (before
+// the co-driver's step); the parsed document is released however the cycle ends.
 void ShowFetchedBody(const std::string& body, ReadoutSink& view, Placement& placement,
                      CueSteps& cueSteps);
 

@@ -1,0 +1,300 @@
+// The co-driver's reads: each member present, missing, "", malformed, out of range, and
+// whole objects missing; then where the poll cycle hands them on.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "RecordingViews.h"
+#include "telemetry/ConversionError.h"
+#include "telemetry/PollCycle.h"
+#include "telemetry/TelemetryDocument.h"
+#include "telemetry/TripReader.h"
+
+namespace dashwatch::telemetry {
+
+template <typename T>
+void PrintField(std::ostream* out, const char* name, const std::optional<T>& value) {
+  *out << name << '=';
+  if (!value) {
+    *out << "- ";
+  } else if constexpr (std::is_same_v<T, GameSeconds>) {
+    *out << value->count() << "s ";
+  } else {
+    *out << *value << ' ';
+  }
+}
+
+void PrintTo(const TripReadings& trip, std::ostream* out) {
+  PrintField(out, "connected", trip.connected);
+  PrintField(out, "paused", trip.paused);
+  PrintField(out, "gameTime", trip.gameTime);
+  PrintField(out, "timeScale", trip.timeScale);
+  PrintField(out, "untilRestStop", trip.untilRestStop);
+  PrintField(out, "fuelLitres", trip.fuelLitres);
+  PrintField(out, "litresPerKm", trip.litresPerKm);
+  PrintField(out, "fuelWarningOn", trip.fuelWarningOn);
+  PrintField(out, "jobRemaining", trip.jobRemaining);
+  PrintField(out, "jobDeadline", trip.jobDeadline);
+  PrintField(out, "routeTime", trip.routeTime);
+  PrintField(out, "routeKm", trip.routeKm);
+}
+
+namespace {
+
+using Members = std::vector<std::pair<std::string, std::string>>;
+
+// The co-driver's members as a server writes them.
+const std::vector<std::pair<std::string, Members>> kTripObjects = {
+    {"game",
+     {{"connected", "true"},
+      {"paused", "false"},
+      {"time", R"("0001-01-05T05:11:00Z")"},
+      {"timeScale", "19.0"},
+      {"nextRestStopTime", R"("0001-01-01T00:45:00Z")"}}},
+    {"truck", {{"fuel", "211.0"}, {"fuelAverageConsumption", "0.5"}, {"fuelWarningOn", "false"}}},
+    {"job",
+     {{"remainingTime", R"("0001-01-01T06:13:00Z")"},
+      {"deadlineTime", R"("0001-01-05T11:24:00Z")"}}},
+    {"navigation",
+     {{"estimatedTime", R"("0001-01-01T05:12:48Z")"}, {"estimatedDistance", "391000.0"}}},
+};
+
+constexpr long long kHour = 3600;
+constexpr long long kDay = 24 * kHour;
+
+TripReadings TripOfTheObjects() {
+  TripReadings trip;
+  trip.connected = true;
+  trip.paused = false;
+  trip.gameTime = GameSeconds{4 * kDay + 5 * kHour + 11 * 60};
+  trip.timeScale = 19.0;
+  trip.untilRestStop = GameSeconds{45 * 60};
+  trip.fuelLitres = 211.0;
+  trip.litresPerKm = 0.5;
+  trip.fuelWarningOn = false;
+  trip.jobRemaining = GameSeconds{6 * kHour + 13 * 60};
+  trip.jobDeadline = GameSeconds{4 * kDay + 11 * kHour + 24 * 60};
+  trip.routeTime = GameSeconds{5 * kHour + 12 * 60 + 48};
+  trip.routeKm = 391.0;
+  return trip;
+}
+
+// The objects with one member's value replaced, or the member left out where `json` is
+// empty. An empty member name stands for the whole object.
+std::string TripDocument(const std::string& object = "", const std::string& member = "",
+                         const std::optional<std::string>& json = std::nullopt) {
+  std::string out = "{";
+  for (const auto& [name, members] : kTripObjects) {
+    std::string text = "{";
+    for (const auto& [key, value] : members) {
+      const bool replaced = name == object && key == member;
+      if (replaced && !json) continue;
+      if (text.size() > 1) text += ',';
+      text += '"' + key + "\":" + (replaced ? *json : value);
+    }
+    text += '}';
+    if (name == object && member.empty()) {
+      if (!json) continue;
+      text = *json;
+    }
+    if (out.size() > 1) out += ',';
+    out += '"' + name + "\":" + text;
+  }
+  return out + '}';
+}
+
+template <typename T>
+TripReadings TripWith(std::optional<T> TripReadings::*field,
+                      std::type_identity_t<std::optional<T>> value) {
+  TripReadings trip = TripOfTheObjects();
+  trip.*field = value;
+  return trip;
+}
+
+TripReadings ReadTripOf(const std::string& body) {
+  auto document = TelemetryDocument::Parse(body);
+  if (!document) throw std::logic_error("not a document: " + body);
+  return ReadTrip(*document);
+}
+
+TEST(TripReader, ReadsEveryMemberOfAWholeDocument) {
+  EXPECT_EQ(ReadTripOf(TripDocument()), TripOfTheObjects());
+  EXPECT_EQ(ReadTripOf("{}"), TripReadings{});
+}
+
+struct MemberCase {
+  const char* object;
+  const char* member;
+  std::optional<std::string> json;  // empty: the member is left out
+  TripReadings expected;
+};
+
+constexpr auto kMissing = std::nullopt;
+constexpr std::nullopt_t kEmpty = std::nullopt;
+
+TEST(TripReader, EachMemberReadsOrStaysEmptyOnItsOwn) {
+  using T = TripReadings;
+  const MemberCase cases[] = {
+      // Flags: only JSON's true and false.
+      {"game", "connected", "false", TripWith(&T::connected, false)},
+      {"game", "connected", kMissing, TripWith(&T::connected, kEmpty)},
+      {"game", "connected", R"("")", TripWith(&T::connected, kEmpty)},
+      {"game", "connected", R"("true")", TripWith(&T::connected, kEmpty)},
+      {"game", "connected", "1", TripWith(&T::connected, kEmpty)},
+      {"game", "connected", "null", TripWith(&T::connected, kEmpty)},
+      {"game", "paused", "true", TripWith(&T::paused, true)},
+      {"game", "paused", R"("")", TripWith(&T::paused, kEmpty)},
+      {"truck", "fuelWarningOn", "true", TripWith(&T::fuelWarningOn, true)},
+      {"truck", "fuelWarningOn", kMissing, TripWith(&T::fuelWarningOn, kEmpty)},
+      {"truck", "fuelWarningOn", "0", TripWith(&T::fuelWarningOn, kEmpty)},
+      // Times and durations, some of more than a day.
+      {"game", "time", kMissing, TripWith(&T::gameTime, kEmpty)},
+      {"game", "time", R"("")", TripWith(&T::gameTime, kEmpty)},
+      {"game", "time", R"("yesterday")", TripWith(&T::gameTime, kEmpty)},
+      {"game", "time", "363060", TripWith(&T::gameTime, kEmpty)},
+      {"game", "nextRestStopTime", R"("0001-01-02T03:10:00Z")",
+       TripWith(&T::untilRestStop, GameSeconds{97800})},
+      {"game", "nextRestStopTime", R"("0001-01-01T00:00:00Z")",
+       TripWith(&T::untilRestStop, GameSeconds{0})},
+      {"game", "nextRestStopTime", R"("0001-01-01T00:45:00")", TripWith(&T::untilRestStop, kEmpty)},
+      {"game", "nextRestStopTime", R"("")", TripWith(&T::untilRestStop, kEmpty)},
+      {"job", "remainingTime", R"("0001-02-01T00:00:00Z")",
+       TripWith(&T::jobRemaining, GameSeconds{31 * kDay})},
+      {"job", "remainingTime", R"("")", TripWith(&T::jobRemaining, kEmpty)},
+      {"job", "remainingTime", "{}", TripWith(&T::jobRemaining, kEmpty)},
+      {"job", "deadlineTime", R"("0001-13-01T00:00:00Z")", TripWith(&T::jobDeadline, kEmpty)},
+      {"job", "deadlineTime", kMissing, TripWith(&T::jobDeadline, kEmpty)},
+      {"navigation", "estimatedTime", R"("0001-01-03T00:00:00Z")",
+       TripWith(&T::routeTime, GameSeconds{2 * kDay})},
+      {"navigation", "estimatedTime", R"("")", TripWith(&T::routeTime, kEmpty)},
+      // Numbers, also as a string holding exactly a JSON number.
+      {"game", "timeScale", R"("19")", TripWith(&T::timeScale, 19.0)},
+      {"game", "timeScale", "0", TripWith(&T::timeScale, kEmpty)},
+      {"game", "timeScale", "-1", TripWith(&T::timeScale, kEmpty)},
+      {"game", "timeScale", "1e400", TripWith(&T::timeScale, kEmpty)},
+      {"game", "timeScale", R"("")", TripWith(&T::timeScale, kEmpty)},
+      {"game", "timeScale", R"(" 19")", TripWith(&T::timeScale, kEmpty)},
+      {"game", "timeScale", R"("NaN")", TripWith(&T::timeScale, kEmpty)},
+      {"game", "timeScale", R"("Infinity")", TripWith(&T::timeScale, kEmpty)},
+      {"game", "timeScale", R"("0x13")", TripWith(&T::timeScale, kEmpty)},
+      {"game", "timeScale", R"("\u0031")", TripWith(&T::timeScale, kEmpty)},
+      {"game", "timeScale", "true", TripWith(&T::timeScale, kEmpty)},
+      {"truck", "fuel", "0", TripWith(&T::fuelLitres, 0.0)},
+      {"truck", "fuel", R"("211.5")", TripWith(&T::fuelLitres, 211.5)},
+      {"truck", "fuel", "-0.5", TripWith(&T::fuelLitres, kEmpty)},
+      {"truck", "fuel", R"("")", TripWith(&T::fuelLitres, kEmpty)},
+      {"truck", "fuel", kMissing, TripWith(&T::fuelLitres, kEmpty)},
+      {"truck", "fuelAverageConsumption", "0", TripWith(&T::litresPerKm, kEmpty)},
+      {"truck", "fuelAverageConsumption", "0.0", TripWith(&T::litresPerKm, kEmpty)},
+      {"truck", "fuelAverageConsumption", "-0.4", TripWith(&T::litresPerKm, kEmpty)},
+      {"truck", "fuelAverageConsumption", R"("")", TripWith(&T::litresPerKm, kEmpty)},
+      {"truck", "fuelAverageConsumption", "3.8e-1", TripWith(&T::litresPerKm, 0.38)},
+      {"navigation", "estimatedDistance", "1500", TripWith(&T::routeKm, 1.5)},
+      {"navigation", "estimatedDistance", "0", TripWith(&T::routeKm, 0.0)},
+      {"navigation", "estimatedDistance", R"("391000")", TripWith(&T::routeKm, 391.0)},
+      {"navigation", "estimatedDistance", "-1", TripWith(&T::routeKm, kEmpty)},
+      {"navigation", "estimatedDistance", R"("")", TripWith(&T::routeKm, kEmpty)},
+      {"navigation", "estimatedDistance", "[391000]", TripWith(&T::routeKm, kEmpty)},
+  };
+  for (const MemberCase& row : cases) {
+    const std::string body = TripDocument(row.object, row.member, row.json);
+    EXPECT_EQ(ReadTripOf(body), row.expected) << body;
+  }
+}
+
+TEST(TripReader, AnObjectMissingOrOfAnotherKindEmptiesItsMembersOnly) {
+  TripReadings noGame = TripOfTheObjects();
+  noGame.connected = noGame.paused = std::nullopt;
+  noGame.gameTime = noGame.untilRestStop = std::nullopt;
+  noGame.timeScale = std::nullopt;
+  TripReadings noTruck = TripOfTheObjects();
+  noTruck.fuelLitres = noTruck.litresPerKm = std::nullopt;
+  noTruck.fuelWarningOn = std::nullopt;
+  TripReadings noJob = TripOfTheObjects();
+  noJob.jobRemaining = noJob.jobDeadline = std::nullopt;
+  TripReadings noRoute = TripOfTheObjects();
+  noRoute.routeTime = std::nullopt;
+  noRoute.routeKm = std::nullopt;
+  const MemberCase cases[] = {
+      {"game", "", kMissing, noGame},       {"game", "", "5", noGame},
+      {"game", "", R"("")", noGame},        {"truck", "", "[]", noTruck},
+      {"truck", "", "null", noTruck},       {"job", "", kMissing, noJob},
+      {"job", "", R"("")", noJob},          {"navigation", "", kMissing, noRoute},
+      {"navigation", "", "false", noRoute},
+  };
+  for (const MemberCase& row : cases) {
+    const std::string body = TripDocument(row.object, row.member, row.json);
+    EXPECT_EQ(ReadTripOf(body), row.expected) << body;
+  }
+}
+
+// Records the co-driver's step in the same log as the other steps.
+class TripRecordingCueSteps : public testing::RecordingCueSteps {
+ public:
+  TripRecordingCueSteps(testing::EventLog& log, const Placement& placement)
+      : RecordingCueSteps(log, placement), log_(log) {}
+  void FollowTrip(const TripReadings& trip) override {
+    log_.push_back("FollowTrip");
+    trips.push_back(trip);
+  }
+  std::vector<TripReadings> trips;
+
+ private:
+  testing::EventLog& log_;
+};
+
+TEST(PollCycleTrip, FollowsTheTripLastWithTheCyclesDocument) {
+  const std::string body = testing::WorkedExampleWith(
+      R"("navigation":{)", R"("game":{"paused":true},"navigation":{"estimatedDistance":1500,)");
+  testing::EventLog events;
+  Placement placement;
+  testing::RecordingSink view(events);
+  TripRecordingCueSteps cueSteps(events, placement);
+  ShowFetchedBody(body, view, placement, cueSteps);
+
+  // Every step of the worked example's cycle, then the trip. (The gradient's entry prints
+  // a float in the process locale, so the comparison starts after it.)
+  ASSERT_EQ(events.size(), testing::kWorkedExampleCycle.size() + 1);
+  EXPECT_EQ(testing::EventLog(events.end() - 4, events.end()),
+            (testing::EventLog{"Limit= 90", "CheckLimitChange(90)", "CheckOverSpeed(87,90)",
+                               "FollowTrip"}));
+  TripReadings trip;
+  trip.paused = true;
+  trip.fuelLitres = 432.6;  // the readouts' own fuel member
+  trip.routeKm = 1.5;
+  EXPECT_EQ(cueSteps.trips, std::vector<TripReadings>{trip});
+}
+
+TEST(PollCycleTrip, ACycleThatEndsEarlierHasNoTrip) {
+  const struct {
+    const char* name;
+    std::string body;
+    bool throws;
+  } cases[] = {
+      {"no answer", "", false},
+      {"not a document", "[1]", false},
+      {"a readout that does not convert", testing::WorkedExampleWith("87.6543", "\"x\""), true},
+      {"a limit that does not convert", testing::WorkedExampleWith("90.0", "\"\""), true},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    testing::EventLog events;
+    Placement placement;
+    testing::RecordingSink view(events);
+    TripRecordingCueSteps cueSteps(events, placement);
+    if (row.throws) {
+      EXPECT_THROW(ShowFetchedBody(row.body, view, placement, cueSteps), ConversionError);
+    } else {
+      ShowFetchedBody(row.body, view, placement, cueSteps);
+    }
+    EXPECT_TRUE(cueSteps.trips.empty());
+  }
+}
+
+}  // namespace
+}  // namespace dashwatch::telemetry
