@@ -185,7 +185,8 @@ Options:
   --paused       The drive's documents say the game is paused (game.paused true); the
                  drive and the game's clock go on.
   --no-game      Answer as a server does while the game is not running: a valid
-                 document with game.connected false, zeros and empty times.
+                 document with game.connected false, the readouts 0 and every time
+                 and duration 0001-01-01T00:00:00Z.
 
 Fault modes, for tests and demos:
   --status CODE  Answer with status CODE (200 to 599) instead of 200. The body stays
