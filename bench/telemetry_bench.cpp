@@ -3,8 +3,9 @@
 //   BM_BareCurlGet        a plain libcurl GET on a kept handle (the floor for any fetch)
 //   BM_Fetch              the dashboard's fetch alone: the same transfer on libcurl's multi
 //                         interface, with the client's settings and the UTF-8 check
-//   BM_PollCycle          one whole cycle: fetch, parse and both reads, through RunPollCycle
-//   BM_ParseAndReads      the document parse and both reads alone
+//   BM_PollCycle          one whole cycle: fetch, parse and the reads, through RunPollCycle
+//   BM_ParseAndReads      the document parse and the reads alone: the truck's and the
+//                         navigation's readouts and the co-driver's trip
 // A cycle costs about BM_Fetch + BM_ParseAndReads; BM_Fetch - BM_BareCurlGet is what the
 // client's settings and the multi interface add.
 #include <benchmark/benchmark.h>
@@ -19,6 +20,7 @@
 
 #include "telemetry/PollCycle.h"
 #include "telemetry/TelemetryDocument.h"
+#include "telemetry/TripReader.h"
 #include "telemetry/TruckReadouts.h"
 
 #include "ScriptedDrive.h"
@@ -42,6 +44,7 @@ class NoCueSteps : public CueSteps {
   void UpdateGradient(int speedValue) override { benchmark::DoNotOptimize(speedValue); }
   void CheckLimitChange(int limitValue) override { benchmark::DoNotOptimize(limitValue); }
   void CheckOverSpeed(int, int) override {}
+  void FollowTrip(const TripReadings& trip) override { benchmark::DoNotOptimize(&trip); }
 };
 
 // One server for the whole run, keeping each connection open as the real server does.
@@ -131,6 +134,8 @@ void BM_ParseAndReads(benchmark::State& state) {
     if (!document) break;
     benchmark::DoNotOptimize(ReadTruck(*document, view, placement));
     benchmark::DoNotOptimize(ReadNavigation(*document, view));
+    const TripReadings trip = ReadTrip(*document);
+    benchmark::DoNotOptimize(&trip);
   }
   state.SetLabel(std::to_string(body.size()) + " byte document");
 }

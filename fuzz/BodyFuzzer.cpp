@@ -1,9 +1,12 @@
 // A response body from a server that may send anything: decoded as UTF-8, parsed, and read
 // as a poll cycle reads it. Every text the reads show (readouts and error messages) must be
 // valid UTF-8 within the readout length, a read may only stop with a ConversionError, and
-// simdjson's own validating parser must agree on which bodies are JSON objects.
+// simdjson's own validating parser must agree on which bodies are JSON objects. The
+// co-driver's trip is read from every document, whatever the readouts made of it: it never
+// throws, and what it reads lies in each value's range.
 #include <simdjson.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -16,6 +19,7 @@
 #include "telemetry/ReadoutFormat.h"
 #include "telemetry/ReadoutSink.h"
 #include "telemetry/TelemetryDocument.h"
+#include "telemetry/TripReader.h"
 #include "telemetry/TruckReadouts.h"
 #include "telemetry/Utf8Decoding.h"
 
@@ -64,6 +68,28 @@ void ReadLikeACycle(TelemetryDocument& document) {
   }
 }
 
+bool IsAtLeast(const std::optional<double>& value, double floor, bool orEqual) {
+  return !value || (std::isfinite(*value) && (orEqual ? *value >= floor : *value > floor));
+}
+
+bool IsDuration(const std::optional<telemetry::GameSeconds>& value) {
+  return !value || value->count() >= 0;
+}
+
+void ReadTripLikeACycle(TelemetryDocument& document) {
+  const telemetry::TripReadings trip = telemetry::ReadTrip(document);
+  Check(IsAtLeast(trip.timeScale, 0.0, false), "a time scale not above 0");
+  Check(IsAtLeast(trip.fuelLitres, 0.0, true), "fuel below 0");
+  Check(IsAtLeast(trip.litresPerKm, 0.0, false), "a consumption not above 0");
+  Check(IsAtLeast(trip.routeKm, 0.0, true), "a route below 0 km");
+  Check(IsDuration(trip.gameTime) && IsDuration(trip.untilRestStop) &&
+            IsDuration(trip.jobRemaining) && IsDuration(trip.jobDeadline) &&
+            IsDuration(trip.routeTime),
+        "a game time below 0");
+  Check(IsAtLeast(telemetry::FuelRangeKm(trip), 0.0, true), "a fuel range below 0");
+  telemetry::DeliverySlack(trip);
+}
+
 }  // namespace
 }  // namespace dashwatch::fuzz
 
@@ -80,6 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (!document) return 0;
   ReadLikeACycle(*document);
+  ReadTripLikeACycle(*document);
   // Every value found lies in the body as sent.
   for (const char* name : {"truck", "navigation"}) {
     if (const auto value = document->Find(document->Root(), name)) {

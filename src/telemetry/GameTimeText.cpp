@@ -6,26 +6,25 @@
 namespace dashwatch::telemetry {
 namespace {
 
-// 'd' stands for a digit; every other character must be there as it is.
-constexpr std::string_view kLayout = "dddd-dd-ddTdd:dd:dd";
-
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-bool MatchesLayout(std::string_view text) {
-  if (text.size() < kLayout.size()) return false;
-  for (std::size_t at = 0; at < kLayout.size(); ++at) {
-    const bool fits = kLayout[at] == 'd' ? IsDigit(text[at]) : text[at] == kLayout[at];
-    if (!fits) return false;
-  }
-  return true;
+// The separators of "YYYY-MM-DDTHH:MM:SS"; the digits are checked as the fields are read.
+constexpr std::size_t kSecondsEnd = 19;
+
+bool HasSeparators(std::string_view text) {
+  return text.size() >= kSecondsEnd && text[4] == '-' && text[7] == '-' && text[10] == 'T' &&
+         text[13] == ':' && text[16] == ':';
 }
 
-// The number that the digits at `at` write; the layout already checked they are digits.
+// The number that the `count` digits at `at` write, or -1 where one of them is not a digit.
 int Field(std::string_view text, std::size_t at, std::size_t count) {
   int value = 0;
-  for (std::size_t i = at; i < at + count; ++i) value = value * 10 + (text[i] - '0');
+  for (std::size_t i = at; i < at + count; ++i) {
+    if (!IsDigit(text[i])) return -1;
+    value = value * 10 + (text[i] - '0');
+  }
   return value;
 }
 
@@ -46,31 +45,35 @@ bool IsLeapYear(int year) {
   return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
+constexpr std::array<int, 12> kDaysInMonth{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+constexpr std::array<int, 12> kDaysBeforeMonth{0,   31,  59,  90,  120, 151,
+                                               181, 212, 243, 273, 304, 334};
+
 int DaysInMonth(int year, int month) {
-  constexpr std::array<int, 12> kDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
+  return month == 2 && IsLeapYear(year) ? 29 : kDaysInMonth[month - 1];
 }
 
 // Days from 0001-01-01 to the first of the month.
 std::int64_t DaysBefore(int year, int month) {
   const std::int64_t yearsBefore = year - 1;
-  std::int64_t days = yearsBefore * 365 + yearsBefore / 4 - yearsBefore / 100 + yearsBefore / 400;
-  for (int earlier = 1; earlier < month; ++earlier) days += DaysInMonth(year, earlier);
-  return days;
+  const std::int64_t leapDaysBefore = yearsBefore / 4 - yearsBefore / 100 + yearsBefore / 400;
+  const int leapDay = month > 2 && IsLeapYear(year) ? 1 : 0;
+  return yearsBefore * 365 + leapDaysBefore + kDaysBeforeMonth[month - 1] + leapDay;
 }
 
 }  // namespace
 
 std::optional<GameSeconds> ParseGameTime(std::string_view text) {
-  if (!MatchesLayout(text) || !IsZoneTail(text.substr(kLayout.size()))) return std::nullopt;
+  if (!HasSeparators(text) || !IsZoneTail(text.substr(kSecondsEnd))) return std::nullopt;
   const int year = Field(text, 0, 4);
   const int month = Field(text, 5, 2);
   const int day = Field(text, 8, 2);
   const int hour = Field(text, 11, 2);
   const int minute = Field(text, 14, 2);
   const int second = Field(text, 17, 2);
+  // A field that is not all digits reads as -1, which every range turns away.
   if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
-      hour > 23 || minute > 59 || second > 59) {
+      hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) {
     return std::nullopt;
   }
   const std::int64_t days = DaysBefore(year, month) + (day - 1);

@@ -14,8 +14,8 @@ std::string_view StringContent(std::string_view text) {
   return text.substr(1, text.size() - 2);
 }
 
+// The text must be a JSON number already (the parse checked every number member).
 std::optional<double> FiniteNumber(std::string_view text) {
-  if (!IsJsonNumber(text)) return std::nullopt;
   double value = 0.0;
   // Locale-free and never throwing; beyond the double range it reports an error.
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -50,8 +50,9 @@ class ObjectReader {
     const auto value = Member(name);
     if (!value) return std::nullopt;
     if (value->kind == JsonKind::Number) return FiniteNumber(document_.Text(*value));
-    if (value->kind == JsonKind::String) return FiniteNumber(StringContent(document_.Text(*value)));
-    return std::nullopt;
+    if (value->kind != JsonKind::String) return std::nullopt;
+    const std::string_view content = StringContent(document_.Text(*value));
+    return IsJsonNumber(content) ? FiniteNumber(content) : std::nullopt;
   }
 
   std::optional<GameSeconds> Time(std::string_view name) const {

@@ -164,7 +164,7 @@ TEST(ScriptedDrive, IsDeterministicAndLoops) {
     EXPECT_EQ(first.speedLimit, again.speedLimit);
     EXPECT_EQ(first.y, again.y);
     EXPECT_GT(again.odometer, first.odometer + 1.0);  // a loop is several kilometres
-    EXPECT_LT(again.fuel, first.fuel);
+    EXPECT_EQ(again.fuel, first.fuel);                // each loop starts with the tank topped up
   }
 }
 

@@ -57,6 +57,10 @@ TEST(SimOptions, RejectsBadCommandLinesWithAReason) {
       {"--chaos", "1", "--status", "500"},
       {"--chaos", "1", "--delay", "10"},
       {"--chaos", "1", "--empty"},
+      {"--paused", "--no-game"},
+      {"--paused", "--replay", "drive.jsonl"},
+      {"--no-game", "--replay", "drive.jsonl"},
+      {"--no-game=1"},
   };
   for (const Arguments& arguments : bad) {
     SCOPED_TRACE(::testing::PrintToString(arguments));
@@ -71,6 +75,24 @@ TEST(SimOptions, ChaosTakesASeedAndCombinesWithAReplay) {
   EXPECT_EQ(result.options.chaosSeed, 18446744073709551615ULL);
   EXPECT_TRUE(result.options.chaosHalting);
   EXPECT_FALSE(ParseSimOptions({}).options.chaosSeed);
+}
+
+TEST(SimOptions, GameModesShapeTheDrivesDocuments) {
+  const struct {
+    Arguments arguments;
+    GameMode mode;
+  } cases[] = {
+      {{}, GameMode::Driving},
+      {{"--paused"}, GameMode::Paused},
+      {{"--no-game"}, GameMode::NotRunning},
+      {{"--no-game", "--chaos", "7"}, GameMode::NotRunning},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(::testing::PrintToString(row.arguments));
+    const SimOptionsResult result = ParseSimOptions(row.arguments);
+    ASSERT_EQ(result.error, "");
+    EXPECT_EQ(GameModeOf(result.options), row.mode);
+  }
 }
 
 TEST(SimOptions, HelpWinsOverOtherOptions) {

@@ -6,8 +6,8 @@
 
 namespace dashwatch::sim {
 
-DocumentSource::DocumentSource(std::unique_ptr<ReplaySource> replay)
-    : replay_(std::move(replay)), driveStart_(std::chrono::steady_clock::now()) {}
+DocumentSource::DocumentSource(std::unique_ptr<ReplaySource> replay, GameMode mode)
+    : replay_(std::move(replay)), mode_(mode), driveStart_(std::chrono::steady_clock::now()) {}
 
 void DocumentSource::Start() {
   driveStart_ = std::chrono::steady_clock::now();
@@ -18,7 +18,7 @@ std::string DocumentSource::Next() {
     return replay_->Next();
   }
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - driveStart_;
-  return ScriptedDocument(elapsed.count());
+  return ScriptedDocument(elapsed.count(), mode_);
 }
 
 }  // namespace dashwatch::sim

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Timeline.h"
+#include "TripScript.h"
 
 namespace dashwatch::sim {
 namespace {
@@ -43,9 +44,6 @@ constexpr double kTopSpeed = 130.0;
 constexpr double kIdleRpm = 650.0;
 
 constexpr double kStartOdometerKm = 123456.7;
-constexpr double kStartFuelLitres = 873.4;
-// After this much fuel is used the tank is topped up again, so a long run never runs dry.
-constexpr double kFuelUsedBeforeRefill = 600.0;
 
 int ForwardGear(double speedKmh) {
   int gear = 1;
@@ -96,16 +94,16 @@ void SetPedals(DriveState& state) {
   }
 }
 
+// The distance of the drive, and the trip that follows from it.
 void SetTravel(DriveState& state, double t, double completedLoops) {
   const double loopMetres = kSpeed.AbsoluteIntegralTo(kDriveLoopSeconds) / 3.6;
   const double loopNetMetres = kSpeed.IntegralTo(kDriveLoopSeconds) / 3.6;
   const double metresThisLoop = kSpeed.AbsoluteIntegralTo(t) / 3.6;
-  const double totalMetres = completedLoops * loopMetres + metresThisLoop;
+  const double netMetresThisLoop = kSpeed.IntegralTo(t) / 3.6;
 
-  state.travelledMetres = completedLoops * loopNetMetres + kSpeed.IntegralTo(t) / 3.6;
-  state.odometerKm = kStartOdometerKm + totalMetres / 1000.0;
-  const double fuelUsed = totalMetres / 1000.0 * kFuelConsumptionLitresPerKm;
-  state.fuelLitres = kStartFuelLitres - std::fmod(fuelUsed, kFuelUsedBeforeRefill);
+  state.travelledMetres = completedLoops * loopNetMetres + netMetresThisLoop;
+  state.odometerKm = kStartOdometerKm + (completedLoops * loopMetres + metresThisLoop) / 1000.0;
+  SetTrip(state, t, completedLoops, metresThisLoop, netMetresThisLoop);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@ inline constexpr double kDriveLoopSeconds = 240.0;
 
 inline constexpr int kForwardGears = 12;
 inline constexpr double kFuelCapacityLitres = 1400.0;
-inline constexpr double kFuelConsumptionLitresPerKm = 0.38;
 inline constexpr double kEngineRpmMax = 2500.0;
 
 // The truck's state at a time since the drive started; the same time always gives the same

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace dashwatch::sim {
 
 // The truck's state at one moment of the scripted drive, in the units the telemetry
@@ -25,6 +27,15 @@ struct DriveState {
   double heightMetres = 0.0;     // placement y
   double climbRateMs = 0.0;      // rate of change of the height
   double fuelLitres = 0.0;
+  double fuelAverageConsumption = 0.0;  // litres per km
+
+  // The game's clock and what a co-driver follows, in whole game seconds (see TripScript.h).
+  std::int64_t gameSeconds = 0;  // since 0001-01-01T00:00:00Z
+  std::int64_t untilRestStopSeconds = 0;
+  std::int64_t jobDeadlineSeconds = 0;  // a point in game time
+  std::int64_t jobRemainingSeconds = 0;
+  std::int64_t routeSeconds = 0;  // the navigation's estimate
+  double routeMetres = 0.0;
 };
 
 }  // namespace dashwatch::sim

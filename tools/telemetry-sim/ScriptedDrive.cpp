@@ -5,8 +5,9 @@
 
 namespace dashwatch::sim {
 
-std::string ScriptedDocument(double secondsSinceStart) {
-  return WriteTelemetryDocument(DriveStateAt(secondsSinceStart));
+std::string ScriptedDocument(double secondsSinceStart, GameMode mode) {
+  if (mode == GameMode::NotRunning) return WriteTelemetryDocument(DriveState{}, mode);
+  return WriteTelemetryDocument(DriveStateAt(secondsSinceStart), mode);
 }
 
 }  // namespace dashwatch::sim

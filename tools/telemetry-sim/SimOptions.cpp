@@ -82,6 +82,7 @@ const std::map<std::string, bool SimOptions::*>& FlagOptions() {
   static const std::map<std::string, bool SimOptions::*> flags{
       {"--empty", &SimOptions::emptyBody},   {"--not-json", &SimOptions::notJson},
       {"--redirect", &SimOptions::redirect}, {"--chaos-halting", &SimOptions::chaosHalting},
+      {"--paused", &SimOptions::paused},     {"--no-game", &SimOptions::noGame},
       {"--help", &SimOptions::help},         {"-h", &SimOptions::help},
   };
   return flags;
@@ -95,6 +96,12 @@ std::string CheckCombination(const SimOptions& o) {
   }
   if (o.redirect && o.status) {
     return "--redirect chooses its own status; leave out --status";
+  }
+  if (o.paused && o.noGame) {
+    return "choose at most one of --paused and --no-game";
+  }
+  if ((o.paused || o.noGame) && !o.replayFile.empty()) {
+    return "--paused and --no-game change the scripted drive; leave out --replay";
   }
   if (o.chaosHalting && !o.chaosSeed) {
     return "--chaos-halting needs --chaos SEED";
@@ -145,6 +152,11 @@ SimOptionsResult ParseSimOptions(const std::vector<std::string>& arguments) {
   return result;
 }
 
+GameMode GameModeOf(const SimOptions& options) {
+  if (options.noGame) return GameMode::NotRunning;
+  return options.paused ? GameMode::Paused : GameMode::Driving;
+}
+
 std::string SimHelpText() {
   return R"(Usage: dashwatch-sim [options]
 
@@ -156,7 +168,11 @@ Without --replay it serves a built-in scripted drive of 4 minutes that starts wh
 simulator starts and then loops: moving off, gear changes (N, 1-12, a short stretch in
 reverse R), acceleration and braking, cruise control on and off, speed limits that
 start, drop, rise and end (every 15 s in the first minute), stretches more than 2 km/h
-over the limit, hills up and down and flat road, fuel use and a growing odometer.
+over the limit, hills up and down and flat road, fuel use and a growing odometer. Each
+loop is also a job for a co-driver to follow, with the game's clock at 19 times real
+time: the next rest stop comes within 30 minutes (at 47 s) and falls due (142 s), the
+fuel warning comes on (104 s), the fuel no longer reaches the destination (159 s) and
+the delivery turns late (200 s); the next loop starts rested, refuelled, on time.
 
 Options:
   --address A    Listen on address A (default 127.0.0.1). Only loopback is used unless
@@ -166,6 +182,11 @@ Options:
                  line, served as they stand (they are not checked). Each request gets
                  the next line; after the last line it starts over at the first. Blank
                  lines are skipped.
+  --paused       The drive's documents say the game is paused (game.paused true); the
+                 drive and the game's clock go on.
+  --no-game      Answer as a server does while the game is not running: a valid
+                 document with game.connected false, the readouts 0 and every time
+                 and duration 0001-01-01T00:00:00Z.
 
 Fault modes, for tests and demos:
   --status CODE  Answer with status CODE (200 to 599) instead of 200. The body stays
@@ -196,7 +217,7 @@ Fault modes, for tests and demos:
 
 Options take their value as the next argument or after '=' (--port=0). At most one of
 --replay, --empty, --not-json and --redirect may be given; --chaos takes none of the
-other fault modes.
+other fault modes. --paused and --no-game exclude each other and --replay.
 
 GET /sim/requests answers the number of telemetry requests served so far.
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "GameMode.h"
+
 namespace dashwatch::sim {
 
 // What dashwatch-sim was asked to do, from its command line.
@@ -19,6 +21,8 @@ struct SimOptions {
   int delayMs = 0;
   std::optional<std::uint64_t> chaosSeed;  // misbehave, picking answers from this seed
   bool chaosHalting = false;               // chaos may include answers that halt the dashboard
+  bool paused = false;                     // the drive's documents say the game is paused
+  bool noGame = false;                     // documents of a server whose game is not running
   bool help = false;
 };
 
@@ -30,6 +34,9 @@ struct SimOptionsResult {
 // Reads the arguments after the program name. Options take their value either as the next
 // argument or after '=' ("--port 0", "--port=0").
 SimOptionsResult ParseSimOptions(const std::vector<std::string>& arguments);
+
+// What the drive's documents say the game is doing.
+GameMode GameModeOf(const SimOptions& options);
 
 std::string SimHelpText();
 

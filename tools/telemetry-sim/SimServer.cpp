@@ -30,7 +30,7 @@ void ReuseAddressOnly(socket_t socket) {
 }  // namespace
 
 SimServer::SimServer(SimOptions options, std::unique_ptr<ReplaySource> replay)
-    : options_(std::move(options)), documents_(std::move(replay)) {
+    : options_(std::move(options)), documents_(std::move(replay), GameModeOf(options_)) {
   server_.set_keep_alive_timeout(kKeepAliveSeconds);
   server_.set_socket_options(ReuseAddressOnly);
   // Headers and body go out in separate writes; without this each answer waits for the

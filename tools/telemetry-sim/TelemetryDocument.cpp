@@ -7,31 +7,45 @@
 
 #include "DocumentWriter.h"
 #include "DriveScript.h"
+#include "TripScript.h"
 
 namespace dashwatch::sim {
 namespace {
-
-// The game's clock runs this many times faster than real time.
-constexpr double kTimeScale = 19.0;
-// Game time when the drive starts: day 5, 05:11.
-constexpr std::int64_t kStartGameSeconds = 4 * 86400 + 5 * 3600 + 11 * 60;
 
 // Heading of the road as a fraction of a full turn, and where the drive starts.
 constexpr double kHeading = 0.3125;
 constexpr double kStartX = -31234.5;
 constexpr double kStartZ = -12345.25;
-constexpr double kTripMetres = 285000.0;
 
 void AppendTwoDigits(std::string& out, std::int64_t value) {
   out += static_cast<char>('0' + value / 10 % 10);
   out += static_cast<char>('0' + value % 10);
 }
 
-// The server's way of writing game times and durations: a date in year 1.
+bool IsLeapYear(std::int64_t year) {
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int DaysInMonth(std::int64_t year, int month) {
+  constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
+}
+
+// The server's way of writing game times and durations: a date counted from
+// 0001-01-01T00:00:00Z, so durations of under a month stay in January of year 1.
 std::string GameTime(std::int64_t seconds) {
-  const std::int64_t day = seconds / 86400 % 28 + 1;  // stays within January
-  std::string out = "0001-01-";
-  AppendTwoDigits(out, day);
+  std::int64_t days = seconds / 86400;
+  std::int64_t year = 1;
+  while (days >= (IsLeapYear(year) ? 366 : 365)) days -= IsLeapYear(year++) ? 366 : 365;
+  int month = 1;
+  while (days >= DaysInMonth(year, month)) days -= DaysInMonth(year, month++);
+  std::string out;
+  AppendTwoDigits(out, year / 100);
+  AppendTwoDigits(out, year % 100);
+  out += '-';
+  AppendTwoDigits(out, month);
+  out += '-';
+  AppendTwoDigits(out, days + 1);
   out += 'T';
   AppendTwoDigits(out, seconds / 3600 % 24);
   out += ':';
@@ -40,10 +54,6 @@ std::string GameTime(std::int64_t seconds) {
   AppendTwoDigits(out, seconds % 60);
   out += 'Z';
   return out;
-}
-
-std::int64_t ScaledSeconds(const DriveState& state) {
-  return static_cast<std::int64_t>(state.secondsSinceStart * kTimeScale);
 }
 
 void WriteVector(DocumentWriter& w, const char* key, double x, double y, double z) {
@@ -73,15 +83,15 @@ double Pitch(const DriveState& state) {
   return std::atan2(state.climbRateMs, forward) / (2.0 * std::numbers::pi);
 }
 
-void WriteGame(DocumentWriter& w, const DriveState& state) {
-  const std::int64_t now = kStartGameSeconds + ScaledSeconds(state);
+void WriteGame(DocumentWriter& w, const DriveState& state, GameMode mode) {
+  const bool running = mode != GameMode::NotRunning;
   w.BeginObject("game");
-  w.Boolean("connected", true);
+  w.Boolean("connected", running);
   w.Text("gameName", "ETS2");
-  w.Boolean("paused", false);
-  w.Text("time", GameTime(now));
-  w.Decimal("timeScale", kTimeScale);
-  w.Text("nextRestStopTime", GameTime(9 * 3600 - ScaledSeconds(state) % (9 * 3600)));
+  w.Boolean("paused", mode == GameMode::Paused);
+  w.Text("time", GameTime(state.gameSeconds));
+  w.Decimal("timeScale", running ? kTimeScale : 0.0);
+  w.Text("nextRestStopTime", GameTime(state.untilRestStopSeconds));
   w.Text("version", "1.18");
   w.Text("telemetryPluginVersion", "4");
   w.Integer("maxTrailerCount", 10);
@@ -112,12 +122,13 @@ void WriteTruckMotion(DocumentWriter& w, const DriveState& state) {
   w.Decimal("engineRpmMax", kEngineRpmMax);
 }
 
-void WriteTruckFuel(DocumentWriter& w, const DriveState& state) {
+void WriteTruckFuel(DocumentWriter& w, const DriveState& state, GameMode mode) {
+  const double capacity = mode == GameMode::NotRunning ? 0.0 : kFuelCapacityLitres;
   w.Decimal("fuel", state.fuelLitres);
-  w.Decimal("fuelCapacity", kFuelCapacityLitres);
-  w.Decimal("fuelAverageConsumption", kFuelConsumptionLitresPerKm);
+  w.Decimal("fuelCapacity", capacity);
+  w.Decimal("fuelAverageConsumption", state.fuelAverageConsumption);
   w.Decimal("fuelWarningFactor", 0.15);
-  w.Boolean("fuelWarningOn", state.fuelLitres < 0.15 * kFuelCapacityLitres);
+  w.Boolean("fuelWarningOn", state.fuelLitres < 0.15 * capacity);
   w.Decimal("adblue", 61.7);
   w.Decimal("adblueCapacity", 80.0);
   w.Decimal("adblueAverageConsumption", 0.0238);
@@ -191,11 +202,11 @@ void WriteTruckLights(DocumentWriter& w, const DriveState& state) {
   w.Boolean("lightsReverseOn", state.displayedGear < 0);
 }
 
-void WriteTruck(DocumentWriter& w, const DriveState& state, double x, double z) {
+void WriteTruck(DocumentWriter& w, const DriveState& state, GameMode mode, double x, double z) {
   w.BeginObject("truck");
   WriteTruckIdentity(w);
   WriteTruckMotion(w, state);
-  WriteTruckFuel(w, state);
+  WriteTruckFuel(w, state, mode);
   WriteTruckWear(w);
   WriteTruckControls(w, state);
   WriteTruckGauges(w, state);
@@ -226,11 +237,11 @@ void WriteTrailer(DocumentWriter& w, const DriveState& state, double x, double z
   w.EndObject();
 }
 
-void WriteJob(DocumentWriter& w) {
+void WriteJob(DocumentWriter& w, const DriveState& state) {
   w.BeginObject("job");
   w.Integer("income", 12450);
-  w.Text("deadlineTime", "0001-01-06T08:30:00Z");
-  w.Text("remainingTime", "0001-01-01T03:19:00Z");
+  w.Text("deadlineTime", GameTime(state.jobDeadlineSeconds));
+  w.Text("remainingTime", GameTime(state.jobRemainingSeconds));
   w.Text("sourceCity", "Kassel");
   w.Text("sourceCompany", "Sawmill North");
   w.Text("destinationCity", "Leipzig");
@@ -244,31 +255,31 @@ void WriteJob(DocumentWriter& w) {
 }
 
 void WriteNavigation(DocumentWriter& w, const DriveState& state) {
-  const double remaining = std::fmod(kTripMetres - state.travelledMetres, kTripMetres);
-  const double left = remaining > 0.0 ? remaining : remaining + kTripMetres;
   w.BeginObject("navigation");
-  w.Text("estimatedTime", GameTime(static_cast<std::int64_t>(left / 22.0 * kTimeScale)));
-  w.Decimal("estimatedDistance", std::floor(left), 0);
+  w.Text("estimatedTime", GameTime(state.routeSeconds));
+  w.Decimal("estimatedDistance", state.routeMetres, 0);
   w.Decimal("speedLimit", state.speedLimitKmh, 0);
   w.EndObject();
 }
 
 }  // namespace
 
-std::string WriteTelemetryDocument(const DriveState& state) {
+std::string WriteTelemetryDocument(const DriveState& state, GameMode mode) {
   const double angle = kHeading * 2.0 * std::numbers::pi;
-  const double x = kStartX + state.travelledMetres * std::sin(angle);
-  const double z = kStartZ - state.travelledMetres * std::cos(angle);
+  // Without the game there is no truck in the world: its placement is all zeros.
+  const double scale = mode == GameMode::NotRunning ? 0.0 : 1.0;
+  const double x = scale * (kStartX + state.travelledMetres * std::sin(angle));
+  const double z = scale * (kStartZ - state.travelledMetres * std::cos(angle));
   // The trailer's pivot runs about 8 m behind the truck's.
-  const double trailerX = x - 8.0 * std::sin(angle);
-  const double trailerZ = z + 8.0 * std::cos(angle);
+  const double trailerX = x - scale * 8.0 * std::sin(angle);
+  const double trailerZ = z + scale * 8.0 * std::cos(angle);
 
   DocumentWriter w;
   w.BeginObject();
-  WriteGame(w, state);
-  WriteTruck(w, state, x, z);
+  WriteGame(w, state, mode);
+  WriteTruck(w, state, mode, x, z);
   WriteTrailer(w, state, trailerX, trailerZ);
-  WriteJob(w);
+  WriteJob(w, state);
   WriteNavigation(w, state);
   w.EndObject();
   return w.Result();

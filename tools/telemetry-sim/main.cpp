@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
   if (options.chaosSeed) {
-    dashwatch::sim::DocumentSource documents(std::move(replay));
+    dashwatch::sim::DocumentSource documents(std::move(replay), GameModeOf(options));
     dashwatch::sim::ChaosPicker picker(*options.chaosSeed, options.chaosHalting);
     dashwatch::sim::ChaosServer server(options.address, options.port, documents,
                                        [&picker] { return picker.Next(); });
