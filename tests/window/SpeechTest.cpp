@@ -87,7 +87,9 @@ class BouyomiChanListener {
     server.listen(QHostAddress::LocalHost, 0);
     port.set_value(server.serverPort());
     while (!stopping_) {
-      if (!server.waitForNewConnection(50)) continue;
+      // A connection that came while the last one was read is pending already; the wait
+      // only reports new ones.
+      if (!server.hasPendingConnections() && !server.waitForNewConnection(50)) continue;
       const Clock::time_point at = Clock::now();
       const std::unique_ptr<QTcpSocket> socket(server.nextPendingConnection());
       std::string bytes;
@@ -107,6 +109,13 @@ class BouyomiChanListener {
   std::vector<Heard> heard_;
   std::thread thread_;
 };
+
+// The texts heard, in the order they came.
+std::vector<std::string> Said(BouyomiChanListener& listener) {
+  std::vector<std::string> texts;
+  for (const auto& heard : listener.Texts()) texts.push_back(heard.text);
+  return texts;
+}
 
 class SpeechTest : public ::testing::Test {
  protected:
@@ -236,7 +245,8 @@ TEST_F(SpeechTest, ALimitAndARestWarningOfOneCycleAreBothSaidTheLimitFirst) {
   trip.game = R"("connected":true,"paused":false,"nextRestStopTime":"0001-01-01T00:29:30Z")";
   server_.Serve(200, test::TripDocument(trip));
   LimitShown(" 80");
-  ASSERT_TRUE(WaitFor([&] { return listener.Texts().size() == 3; }));
+  ASSERT_TRUE(WaitFor([&] { return listener.Texts().size() == 3; }))
+      << ::testing::PrintToString(Said(listener));
   // Paused with the rest stop due: nothing; driving again: said.
   trip.game = R"("connected":true,"paused":true,"nextRestStopTime":"0001-01-01T00:00:00Z")";
   server_.Serve(200, test::TripDocument(trip));
@@ -244,13 +254,12 @@ TEST_F(SpeechTest, ALimitAndARestWarningOfOneCycleAreBothSaidTheLimitFirst) {
   EXPECT_EQ(listener.Texts().size(), 3U);
   trip.game = R"("connected":true,"paused":false,"nextRestStopTime":"0001-01-01T00:00:00Z")";
   server_.Serve(200, test::TripDocument(trip));
-  ASSERT_TRUE(WaitFor([&] { return listener.Texts().size() == 4; }));
+  ASSERT_TRUE(WaitFor([&] { return listener.Texts().size() == 4; }))
+      << ::testing::PrintToString(Said(listener));
   QTest::qWait(1000);
-  const auto heard = listener.Texts();
-  std::vector<std::string> texts;
-  for (const auto& h : heard) texts.push_back(h.text);
-  EXPECT_EQ(texts, (std::vector<std::string>{"Speed limit 60", "Speed limit 80",
-                                             "Rest stop in 30 minutes", "Time for a rest stop"}));
+  EXPECT_EQ(Said(listener),
+            (std::vector<std::string>{"Speed limit 60", "Speed limit 80", "Rest stop in 30 minutes",
+                                      "Time for a rest stop"}));
 }
 
 // A refused port: the poll goes on, the reader switch tells why, and the next announcement
