@@ -25,27 +25,6 @@
 </context>
 <context>
     <name>CoDriverTexts</name>
-    <message numerus="yes">
-        <source>%n hour(s)</source>
-        <comment>spoken</comment>
-        <translation>
-            <numerusform>%n Stunde</numerusform>
-            <numerusform>%n Stunden</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n minute(s)</source>
-        <comment>spoken</comment>
-        <translation>
-            <numerusform>%n Minute</numerusform>
-            <numerusform>%n Minuten</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>spoken: hours, then minutes</comment>
-        <translation>%1 %2</translation>
-    </message>
     <message>
         <source>Rest stop due now</source>
         <translation>Rast jetzt fällig</translation>
@@ -89,46 +68,6 @@
     <message>
         <source>Delivery on time, %1 to spare</source>
         <translation>Lieferung pünktlich, %1 Puffer</translation>
-    </message>
-    <message>
-        <source>Rest stop in %1</source>
-        <comment>spoken</comment>
-        <translation>Rast in %1</translation>
-    </message>
-    <message>
-        <source>Time for a rest stop</source>
-        <comment>spoken</comment>
-        <translation>Zeit für eine Rast</translation>
-    </message>
-    <message>
-        <source>Fuel for %1 miles, %2 miles to go</source>
-        <comment>spoken</comment>
-        <translation>Kraftstoff für %1 Meilen, noch %2 Meilen</translation>
-    </message>
-    <message>
-        <source>Fuel for %1 km, %2 km to go</source>
-        <comment>spoken</comment>
-        <translation>Kraftstoff für %1 Kilometer, noch %2 Kilometer</translation>
-    </message>
-    <message>
-        <source>Low fuel</source>
-        <comment>spoken</comment>
-        <translation>Kraftstoff knapp</translation>
-    </message>
-    <message>
-        <source>Low fuel, fuel for %1 miles</source>
-        <comment>spoken</comment>
-        <translation>Kraftstoff knapp, reicht für %1 Meilen</translation>
-    </message>
-    <message>
-        <source>Low fuel, fuel for %1 km</source>
-        <comment>spoken</comment>
-        <translation>Kraftstoff knapp, reicht für %1 Kilometer</translation>
-    </message>
-    <message>
-        <source>Delivery late by %1</source>
-        <comment>spoken</comment>
-        <translation>Lieferung um %1 verspätet</translation>
     </message>
     <message>
         <source>%1 min</source>
@@ -495,6 +434,113 @@ in Dashwatch.ini mit einem Texteditor.</translation>
         <source>Speed limit ended</source>
         <comment>system voice</comment>
         <translation>Tempolimit aufgehoben</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>system voice</comment>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>system voice</comment>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>hours, then minutes</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Fuel for %1 miles, %2 miles to go</source>
+        <comment>system voice</comment>
+        <translation>Kraftstoff für %1 Meilen, noch %2 Meilen</translation>
+    </message>
+    <message>
+        <source>Fuel for %1 miles, %2 miles to go</source>
+        <translation>Kraftstoff für %1 Meilen, noch %2 Meilen</translation>
+    </message>
+    <message>
+        <source>Fuel for %1 km, %2 km to go</source>
+        <comment>system voice</comment>
+        <translation>Kraftstoff für %1 Kilometer, noch %2 Kilometer</translation>
+    </message>
+    <message>
+        <source>Fuel for %1 km, %2 km to go</source>
+        <translation>Kraftstoff für %1 Kilometer, noch %2 Kilometer</translation>
+    </message>
+    <message>
+        <source>Low fuel</source>
+        <comment>system voice</comment>
+        <translation>Kraftstoff knapp</translation>
+    </message>
+    <message>
+        <source>Low fuel</source>
+        <translation>Kraftstoff knapp</translation>
+    </message>
+    <message>
+        <source>Low fuel, fuel for %1 miles</source>
+        <comment>system voice</comment>
+        <translation>Kraftstoff knapp, reicht für %1 Meilen</translation>
+    </message>
+    <message>
+        <source>Low fuel, fuel for %1 miles</source>
+        <translation>Kraftstoff knapp, reicht für %1 Meilen</translation>
+    </message>
+    <message>
+        <source>Low fuel, fuel for %1 km</source>
+        <comment>system voice</comment>
+        <translation>Kraftstoff knapp, reicht für %1 Kilometer</translation>
+    </message>
+    <message>
+        <source>Low fuel, fuel for %1 km</source>
+        <translation>Kraftstoff knapp, reicht für %1 Kilometer</translation>
+    </message>
+    <message>
+        <source>Rest stop in %1</source>
+        <comment>system voice</comment>
+        <translation>Rast in %1</translation>
+    </message>
+    <message>
+        <source>Rest stop in %1</source>
+        <translation>Rast in %1</translation>
+    </message>
+    <message>
+        <source>Time for a rest stop</source>
+        <comment>system voice</comment>
+        <translation>Zeit für eine Rast</translation>
+    </message>
+    <message>
+        <source>Time for a rest stop</source>
+        <translation>Zeit für eine Rast</translation>
+    </message>
+    <message>
+        <source>Delivery late by %1</source>
+        <comment>system voice</comment>
+        <translation>Lieferung um %1 verspätet</translation>
+    </message>
+    <message>
+        <source>Delivery late by %1</source>
+        <translation>Lieferung um %1 verspätet</translation>
     </message>
 </context>
 <context>

@@ -25,27 +25,6 @@
 </context>
 <context>
     <name>CoDriverTexts</name>
-    <message numerus="yes">
-        <source>%n hour(s)</source>
-        <comment>spoken</comment>
-        <translation>
-            <numerusform>%n heure</numerusform>
-            <numerusform>%n heures</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n minute(s)</source>
-        <comment>spoken</comment>
-        <translation>
-            <numerusform>%n minute</numerusform>
-            <numerusform>%n minutes</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>spoken: hours, then minutes</comment>
-        <translation>%1 %2</translation>
-    </message>
     <message>
         <source>Rest stop due now</source>
         <translation>Repos à prendre maintenant</translation>
@@ -89,46 +68,6 @@
     <message>
         <source>Delivery on time, %1 to spare</source>
         <translation>Livraison à l&apos;heure, %1 d&apos;avance</translation>
-    </message>
-    <message>
-        <source>Rest stop in %1</source>
-        <comment>spoken</comment>
-        <translation>Repos dans %1</translation>
-    </message>
-    <message>
-        <source>Time for a rest stop</source>
-        <comment>spoken</comment>
-        <translation>C&apos;est l&apos;heure du repos</translation>
-    </message>
-    <message>
-        <source>Fuel for %1 miles, %2 miles to go</source>
-        <comment>spoken</comment>
-        <translation>Carburant pour %1 miles, encore %2 miles</translation>
-    </message>
-    <message>
-        <source>Fuel for %1 km, %2 km to go</source>
-        <comment>spoken</comment>
-        <translation>Carburant pour %1 kilomètres, encore %2 kilomètres</translation>
-    </message>
-    <message>
-        <source>Low fuel</source>
-        <comment>spoken</comment>
-        <translation>Carburant bas</translation>
-    </message>
-    <message>
-        <source>Low fuel, fuel for %1 miles</source>
-        <comment>spoken</comment>
-        <translation>Carburant bas, autonomie de %1 miles</translation>
-    </message>
-    <message>
-        <source>Low fuel, fuel for %1 km</source>
-        <comment>spoken</comment>
-        <translation>Carburant bas, autonomie de %1 kilomètres</translation>
-    </message>
-    <message>
-        <source>Delivery late by %1</source>
-        <comment>spoken</comment>
-        <translation>Livraison en retard de %1</translation>
     </message>
     <message>
         <source>%1 min</source>
@@ -495,6 +434,113 @@ dans Dashwatch.ini avec un éditeur de texte.</translation>
         <source>Speed limit ended</source>
         <comment>system voice</comment>
         <translation>Fin de limitation de vitesse</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>system voice</comment>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>system voice</comment>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>hours, then minutes</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Fuel for %1 miles, %2 miles to go</source>
+        <comment>system voice</comment>
+        <translation>Carburant pour %1 miles, encore %2 miles</translation>
+    </message>
+    <message>
+        <source>Fuel for %1 miles, %2 miles to go</source>
+        <translation>Carburant pour %1 miles, encore %2 miles</translation>
+    </message>
+    <message>
+        <source>Fuel for %1 km, %2 km to go</source>
+        <comment>system voice</comment>
+        <translation>Carburant pour %1 kilomètres, encore %2 kilomètres</translation>
+    </message>
+    <message>
+        <source>Fuel for %1 km, %2 km to go</source>
+        <translation>Carburant pour %1 kilomètres, encore %2 kilomètres</translation>
+    </message>
+    <message>
+        <source>Low fuel</source>
+        <comment>system voice</comment>
+        <translation>Carburant bas</translation>
+    </message>
+    <message>
+        <source>Low fuel</source>
+        <translation>Carburant bas</translation>
+    </message>
+    <message>
+        <source>Low fuel, fuel for %1 miles</source>
+        <comment>system voice</comment>
+        <translation>Carburant bas, autonomie de %1 miles</translation>
+    </message>
+    <message>
+        <source>Low fuel, fuel for %1 miles</source>
+        <translation>Carburant bas, autonomie de %1 miles</translation>
+    </message>
+    <message>
+        <source>Low fuel, fuel for %1 km</source>
+        <comment>system voice</comment>
+        <translation>Carburant bas, autonomie de %1 kilomètres</translation>
+    </message>
+    <message>
+        <source>Low fuel, fuel for %1 km</source>
+        <translation>Carburant bas, autonomie de %1 kilomètres</translation>
+    </message>
+    <message>
+        <source>Rest stop in %1</source>
+        <comment>system voice</comment>
+        <translation>Repos dans %1</translation>
+    </message>
+    <message>
+        <source>Rest stop in %1</source>
+        <translation>Repos dans %1</translation>
+    </message>
+    <message>
+        <source>Time for a rest stop</source>
+        <comment>system voice</comment>
+        <translation>C&apos;est l&apos;heure du repos</translation>
+    </message>
+    <message>
+        <source>Time for a rest stop</source>
+        <translation>C&apos;est l&apos;heure du repos</translation>
+    </message>
+    <message>
+        <source>Delivery late by %1</source>
+        <comment>system voice</comment>
+        <translation>Livraison en retard de %1</translation>
+    </message>
+    <message>
+        <source>Delivery late by %1</source>
+        <translation>Livraison en retard de %1</translation>
     </message>
 </context>
 <context>

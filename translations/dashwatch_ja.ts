@@ -25,25 +25,6 @@
 </context>
 <context>
     <name>CoDriverTexts</name>
-    <message numerus="yes">
-        <source>%n hour(s)</source>
-        <comment>spoken</comment>
-        <translation>
-            <numerusform>%nじかん</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n minute(s)</source>
-        <comment>spoken</comment>
-        <translation>
-            <numerusform>%nふん</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>spoken: hours, then minutes</comment>
-        <translation>%1%2</translation>
-    </message>
     <message>
         <source>Rest stop due now</source>
         <translation>休憩の時間です</translation>
@@ -87,46 +68,6 @@
     <message>
         <source>Delivery on time, %1 to spare</source>
         <translation>配達は間に合います（余裕 %1）</translation>
-    </message>
-    <message>
-        <source>Rest stop in %1</source>
-        <comment>spoken</comment>
-        <translation>きゅうけいまで あと%1</translation>
-    </message>
-    <message>
-        <source>Time for a rest stop</source>
-        <comment>spoken</comment>
-        <translation>きゅうけいの じかんです</translation>
-    </message>
-    <message>
-        <source>Fuel for %1 miles, %2 miles to go</source>
-        <comment>spoken</comment>
-        <translation>ねんりょうは %1マイルぶん、もくてきちまで %2マイル</translation>
-    </message>
-    <message>
-        <source>Fuel for %1 km, %2 km to go</source>
-        <comment>spoken</comment>
-        <translation>ねんりょうは %1キロぶん、もくてきちまで %2キロ</translation>
-    </message>
-    <message>
-        <source>Low fuel</source>
-        <comment>spoken</comment>
-        <translation>ねんりょうが すくなくなりました</translation>
-    </message>
-    <message>
-        <source>Low fuel, fuel for %1 miles</source>
-        <comment>spoken</comment>
-        <translation>ねんりょうが すくなくなりました。のこり %1マイルぶん</translation>
-    </message>
-    <message>
-        <source>Low fuel, fuel for %1 km</source>
-        <comment>spoken</comment>
-        <translation>ねんりょうが すくなくなりました。のこり %1キロぶん</translation>
-    </message>
-    <message>
-        <source>Delivery late by %1</source>
-        <comment>spoken</comment>
-        <translation>はいたつが %1 おくれます</translation>
     </message>
     <message>
         <source>%1 min</source>
@@ -493,6 +434,109 @@ Dashwatch.iniのバッファサイズを増やして下さい。</translation>
         <source>Speed limit ended</source>
         <comment>system voice</comment>
         <translation>せいげんそくど かいじょ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>system voice</comment>
+        <translation>
+            <numerusform>%nじかん</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n時間</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>system voice</comment>
+        <translation>
+            <numerusform>%nふん</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n分</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>hours, then minutes</comment>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>Fuel for %1 miles, %2 miles to go</source>
+        <comment>system voice</comment>
+        <translation>ねんりょうは %1マイルぶん、もくてきちまで %2マイル</translation>
+    </message>
+    <message>
+        <source>Fuel for %1 miles, %2 miles to go</source>
+        <translation>燃料は%1マイル分、目的地まで%2マイル</translation>
+    </message>
+    <message>
+        <source>Fuel for %1 km, %2 km to go</source>
+        <comment>system voice</comment>
+        <translation>ねんりょうは %1キロぶん、もくてきちまで %2キロ</translation>
+    </message>
+    <message>
+        <source>Fuel for %1 km, %2 km to go</source>
+        <translation>燃料は%1キロ分、目的地まで%2キロ</translation>
+    </message>
+    <message>
+        <source>Low fuel</source>
+        <comment>system voice</comment>
+        <translation>ねんりょうが すくなくなりました</translation>
+    </message>
+    <message>
+        <source>Low fuel</source>
+        <translation>燃料が少なくなりました</translation>
+    </message>
+    <message>
+        <source>Low fuel, fuel for %1 miles</source>
+        <comment>system voice</comment>
+        <translation>ねんりょうが すくなくなりました。のこり %1マイルぶん</translation>
+    </message>
+    <message>
+        <source>Low fuel, fuel for %1 miles</source>
+        <translation>燃料が少なくなりました。残り%1マイル分</translation>
+    </message>
+    <message>
+        <source>Low fuel, fuel for %1 km</source>
+        <comment>system voice</comment>
+        <translation>ねんりょうが すくなくなりました。のこり %1キロぶん</translation>
+    </message>
+    <message>
+        <source>Low fuel, fuel for %1 km</source>
+        <translation>燃料が少なくなりました。残り%1キロ分</translation>
+    </message>
+    <message>
+        <source>Rest stop in %1</source>
+        <comment>system voice</comment>
+        <translation>きゅうけいまで あと%1</translation>
+    </message>
+    <message>
+        <source>Rest stop in %1</source>
+        <translation>休憩まであと%1</translation>
+    </message>
+    <message>
+        <source>Time for a rest stop</source>
+        <comment>system voice</comment>
+        <translation>きゅうけいの じかんです</translation>
+    </message>
+    <message>
+        <source>Time for a rest stop</source>
+        <translation>休憩の時間です</translation>
+    </message>
+    <message>
+        <source>Delivery late by %1</source>
+        <comment>system voice</comment>
+        <translation>はいたつが %1 おくれます</translation>
+    </message>
+    <message>
+        <source>Delivery late by %1</source>
+        <translation>配達が%1遅れます</translation>
     </message>
 </context>
 <context>

@@ -25,29 +25,6 @@
 </context>
 <context>
     <name>CoDriverTexts</name>
-    <message numerus="yes">
-        <source>%n hour(s)</source>
-        <comment>spoken</comment>
-        <translation>
-            <numerusform>%n godzinę</numerusform>
-            <numerusform>%n godziny</numerusform>
-            <numerusform>%n godzin</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n minute(s)</source>
-        <comment>spoken</comment>
-        <translation>
-            <numerusform>%n minutę</numerusform>
-            <numerusform>%n minuty</numerusform>
-            <numerusform>%n minut</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>spoken: hours, then minutes</comment>
-        <translation>%1 %2</translation>
-    </message>
     <message>
         <source>Rest stop due now</source>
         <translation>Odpoczynek wymagany teraz</translation>
@@ -91,46 +68,6 @@
     <message>
         <source>Delivery on time, %1 to spare</source>
         <translation>Dostawa na czas, %1 zapasu</translation>
-    </message>
-    <message>
-        <source>Rest stop in %1</source>
-        <comment>spoken</comment>
-        <translation>Odpoczynek za %1</translation>
-    </message>
-    <message>
-        <source>Time for a rest stop</source>
-        <comment>spoken</comment>
-        <translation>Czas na odpoczynek</translation>
-    </message>
-    <message>
-        <source>Fuel for %1 miles, %2 miles to go</source>
-        <comment>spoken</comment>
-        <translation>Paliwa na %1 mil, do celu %2 mil</translation>
-    </message>
-    <message>
-        <source>Fuel for %1 km, %2 km to go</source>
-        <comment>spoken</comment>
-        <translation>Paliwa na %1 km, do celu %2 km</translation>
-    </message>
-    <message>
-        <source>Low fuel</source>
-        <comment>spoken</comment>
-        <translation>Mało paliwa</translation>
-    </message>
-    <message>
-        <source>Low fuel, fuel for %1 miles</source>
-        <comment>spoken</comment>
-        <translation>Mało paliwa, na %1 mil</translation>
-    </message>
-    <message>
-        <source>Low fuel, fuel for %1 km</source>
-        <comment>spoken</comment>
-        <translation>Mało paliwa, na %1 km</translation>
-    </message>
-    <message>
-        <source>Delivery late by %1</source>
-        <comment>spoken</comment>
-        <translation>Dostawa spóźniona o %1</translation>
     </message>
     <message>
         <source>%1 min</source>
@@ -497,6 +434,117 @@ w pliku Dashwatch.ini w edytorze tekstu.</translation>
         <source>Speed limit ended</source>
         <comment>system voice</comment>
         <translation>Koniec ograniczenia prędkości</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>system voice</comment>
+        <translation>
+            <numerusform>%n godzinę</numerusform>
+            <numerusform>%n godziny</numerusform>
+            <numerusform>%n godzin</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n godzinę</numerusform>
+            <numerusform>%n godziny</numerusform>
+            <numerusform>%n godzin</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>system voice</comment>
+        <translation>
+            <numerusform>%n minutę</numerusform>
+            <numerusform>%n minuty</numerusform>
+            <numerusform>%n minut</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minutę</numerusform>
+            <numerusform>%n minuty</numerusform>
+            <numerusform>%n minut</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>hours, then minutes</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Fuel for %1 miles, %2 miles to go</source>
+        <comment>system voice</comment>
+        <translation>Paliwa na %1 mil, do celu %2 mil</translation>
+    </message>
+    <message>
+        <source>Fuel for %1 miles, %2 miles to go</source>
+        <translation>Paliwa na %1 mil, do celu %2 mil</translation>
+    </message>
+    <message>
+        <source>Fuel for %1 km, %2 km to go</source>
+        <comment>system voice</comment>
+        <translation>Paliwa na %1 km, do celu %2 km</translation>
+    </message>
+    <message>
+        <source>Fuel for %1 km, %2 km to go</source>
+        <translation>Paliwa na %1 km, do celu %2 km</translation>
+    </message>
+    <message>
+        <source>Low fuel</source>
+        <comment>system voice</comment>
+        <translation>Mało paliwa</translation>
+    </message>
+    <message>
+        <source>Low fuel</source>
+        <translation>Mało paliwa</translation>
+    </message>
+    <message>
+        <source>Low fuel, fuel for %1 miles</source>
+        <comment>system voice</comment>
+        <translation>Mało paliwa, na %1 mil</translation>
+    </message>
+    <message>
+        <source>Low fuel, fuel for %1 miles</source>
+        <translation>Mało paliwa, na %1 mil</translation>
+    </message>
+    <message>
+        <source>Low fuel, fuel for %1 km</source>
+        <comment>system voice</comment>
+        <translation>Mało paliwa, na %1 km</translation>
+    </message>
+    <message>
+        <source>Low fuel, fuel for %1 km</source>
+        <translation>Mało paliwa, na %1 km</translation>
+    </message>
+    <message>
+        <source>Rest stop in %1</source>
+        <comment>system voice</comment>
+        <translation>Odpoczynek za %1</translation>
+    </message>
+    <message>
+        <source>Rest stop in %1</source>
+        <translation>Odpoczynek za %1</translation>
+    </message>
+    <message>
+        <source>Time for a rest stop</source>
+        <comment>system voice</comment>
+        <translation>Czas na odpoczynek</translation>
+    </message>
+    <message>
+        <source>Time for a rest stop</source>
+        <translation>Czas na odpoczynek</translation>
+    </message>
+    <message>
+        <source>Delivery late by %1</source>
+        <comment>system voice</comment>
+        <translation>Dostawa spóźniona o %1</translation>
+    </message>
+    <message>
+        <source>Delivery late by %1</source>
+        <translation>Dostawa spóźniona o %1</translation>
     </message>
 </context>
 <context>

@@ -25,29 +25,6 @@
 </context>
 <context>
     <name>CoDriverTexts</name>
-    <message numerus="yes">
-        <source>%n hour(s)</source>
-        <comment>spoken</comment>
-        <translation>
-            <numerusform>%n час</numerusform>
-            <numerusform>%n часа</numerusform>
-            <numerusform>%n часов</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n minute(s)</source>
-        <comment>spoken</comment>
-        <translation>
-            <numerusform>%n минуту</numerusform>
-            <numerusform>%n минуты</numerusform>
-            <numerusform>%n минут</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>spoken: hours, then minutes</comment>
-        <translation>%1 %2</translation>
-    </message>
     <message>
         <source>Rest stop due now</source>
         <translation>Пора отдохнуть</translation>
@@ -91,46 +68,6 @@
     <message>
         <source>Delivery on time, %1 to spare</source>
         <translation>Доставка вовремя, запас %1</translation>
-    </message>
-    <message>
-        <source>Rest stop in %1</source>
-        <comment>spoken</comment>
-        <translation>Отдых через %1</translation>
-    </message>
-    <message>
-        <source>Time for a rest stop</source>
-        <comment>spoken</comment>
-        <translation>Пора отдохнуть</translation>
-    </message>
-    <message>
-        <source>Fuel for %1 miles, %2 miles to go</source>
-        <comment>spoken</comment>
-        <translation>Топлива на %1 миль, осталось %2 миль</translation>
-    </message>
-    <message>
-        <source>Fuel for %1 km, %2 km to go</source>
-        <comment>spoken</comment>
-        <translation>Топлива на %1 км, осталось %2 км</translation>
-    </message>
-    <message>
-        <source>Low fuel</source>
-        <comment>spoken</comment>
-        <translation>Мало топлива</translation>
-    </message>
-    <message>
-        <source>Low fuel, fuel for %1 miles</source>
-        <comment>spoken</comment>
-        <translation>Мало топлива, хватит на %1 миль</translation>
-    </message>
-    <message>
-        <source>Low fuel, fuel for %1 km</source>
-        <comment>spoken</comment>
-        <translation>Мало топлива, хватит на %1 км</translation>
-    </message>
-    <message>
-        <source>Delivery late by %1</source>
-        <comment>spoken</comment>
-        <translation>Доставка опаздывает на %1</translation>
     </message>
     <message>
         <source>%1 min</source>
@@ -497,6 +434,117 @@ in Dashwatch.ini with a text editor.</source>
         <source>Speed limit ended</source>
         <comment>system voice</comment>
         <translation>Конец ограничения скорости</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>system voice</comment>
+        <translation>
+            <numerusform>%n час</numerusform>
+            <numerusform>%n часа</numerusform>
+            <numerusform>%n часов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n час</numerusform>
+            <numerusform>%n часа</numerusform>
+            <numerusform>%n часов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>system voice</comment>
+        <translation>
+            <numerusform>%n минуту</numerusform>
+            <numerusform>%n минуты</numerusform>
+            <numerusform>%n минут</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n минуту</numerusform>
+            <numerusform>%n минуты</numerusform>
+            <numerusform>%n минут</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>hours, then minutes</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Fuel for %1 miles, %2 miles to go</source>
+        <comment>system voice</comment>
+        <translation>Топлива на %1 миль, осталось %2 миль</translation>
+    </message>
+    <message>
+        <source>Fuel for %1 miles, %2 miles to go</source>
+        <translation>Топлива на %1 миль, осталось %2 миль</translation>
+    </message>
+    <message>
+        <source>Fuel for %1 km, %2 km to go</source>
+        <comment>system voice</comment>
+        <translation>Топлива на %1 км, осталось %2 км</translation>
+    </message>
+    <message>
+        <source>Fuel for %1 km, %2 km to go</source>
+        <translation>Топлива на %1 км, осталось %2 км</translation>
+    </message>
+    <message>
+        <source>Low fuel</source>
+        <comment>system voice</comment>
+        <translation>Мало топлива</translation>
+    </message>
+    <message>
+        <source>Low fuel</source>
+        <translation>Мало топлива</translation>
+    </message>
+    <message>
+        <source>Low fuel, fuel for %1 miles</source>
+        <comment>system voice</comment>
+        <translation>Мало топлива, хватит на %1 миль</translation>
+    </message>
+    <message>
+        <source>Low fuel, fuel for %1 miles</source>
+        <translation>Мало топлива, хватит на %1 миль</translation>
+    </message>
+    <message>
+        <source>Low fuel, fuel for %1 km</source>
+        <comment>system voice</comment>
+        <translation>Мало топлива, хватит на %1 км</translation>
+    </message>
+    <message>
+        <source>Low fuel, fuel for %1 km</source>
+        <translation>Мало топлива, хватит на %1 км</translation>
+    </message>
+    <message>
+        <source>Rest stop in %1</source>
+        <comment>system voice</comment>
+        <translation>Отдых через %1</translation>
+    </message>
+    <message>
+        <source>Rest stop in %1</source>
+        <translation>Отдых через %1</translation>
+    </message>
+    <message>
+        <source>Time for a rest stop</source>
+        <comment>system voice</comment>
+        <translation>Пора отдохнуть</translation>
+    </message>
+    <message>
+        <source>Time for a rest stop</source>
+        <translation>Пора отдохнуть</translation>
+    </message>
+    <message>
+        <source>Delivery late by %1</source>
+        <comment>system voice</comment>
+        <translation>Доставка опаздывает на %1</translation>
+    </message>
+    <message>
+        <source>Delivery late by %1</source>
+        <translation>Доставка опаздывает на %1</translation>
     </message>
 </context>
 <context>

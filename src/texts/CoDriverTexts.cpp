@@ -11,20 +11,12 @@ namespace {
 
 using telemetry::GameSeconds;
 
-// Wider numbers do not fit the panel; the tooltip gives the whole figure.
+// A reading beyond any tank's reach (a consumption averaged over a few metres); wider numbers
+// would not fit the panel.
 constexpr double kWidestShownDistance = 99999;
-
-// Time left is rounded up, as a countdown shows it: "0:00" only once it is due.
-long long WholeMinutes(GameSeconds duration) {
-  return (std::max<long long>(duration.count(), 0) + 59) / 60;
-}
 
 double InUnit(double kilometres, bool miles) {
   return miles ? kilometres / static_cast<double>(telemetry::kKilometresPerMile) : kilometres;
-}
-
-long long Rounded(double value) {
-  return std::llround(value);
 }
 
 // The slack as a clock shows it, for a panel that has no room for words: "+1:10", "-0:20";
@@ -35,21 +27,6 @@ QString SignedClock(GameSeconds slack) {
   const GameSeconds size = late ? -slack : slack;
   return (late ? QStringLiteral("-") : QStringLiteral("+")) +
          (size > kWidestShown ? QStringLiteral("99h+") : CoDriverTexts::Clock(size));
-}
-
-QString SpokenDuration(GameSeconds duration) {
-  const long long minutes = WholeMinutes(duration);
-  const int hours = static_cast<int>(minutes / 60);
-  const int rest = static_cast<int>(minutes % 60);
-  const QString hoursText = CoDriverTexts::tr("%n hour(s)", "spoken", hours);
-  const QString minutesText = CoDriverTexts::tr("%n minute(s)", "spoken", rest);
-  if (hours == 0) return minutesText;
-  if (rest == 0) return hoursText;
-  return CoDriverTexts::tr("%1 %2", "spoken: hours, then minutes").arg(hoursText, minutesText);
-}
-
-QString SpokenNumber(double kilometres, bool miles) {
-  return QString::number(Rounded(InUnit(kilometres, miles)));
 }
 
 QString RestStopTip(const telemetry::TripReadings& trip) {
@@ -66,11 +43,13 @@ QString RestStopTip(const telemetry::TripReadings& trip) {
 }
 
 QStringList FuelLines(const telemetry::TripReadings& trip, double range, bool miles) {
-  QStringList lines{CoDriverTexts::tr("Fuel range %1 at the average consumption")
-                        .arg(CoDriverTexts::Distance(range, miles))};
+  QStringList lines{
+      CoDriverTexts::tr("Fuel range %1 at the average consumption")
+          .arg(CoDriverTexts::Distance(CoDriverTexts::WholeRange(range, miles), miles))};
   if (telemetry::HasRoute(trip)) {
     lines << CoDriverTexts::tr("%1 to the destination")
-                 .arg(CoDriverTexts::Distance(*trip.routeKm, miles));
+                 .arg(CoDriverTexts::Distance(
+                     CoDriverTexts::WholeDistanceLeft(*trip.routeKm, miles), miles));
   }
   if (telemetry::RangeShortOfRoute(trip)) {
     lines << CoDriverTexts::tr("The fuel will not reach the destination");
@@ -104,9 +83,9 @@ CoDriverTexts::Panel CoDriverTexts::RangePanel(const telemetry::TripReadings& tr
   const auto range = telemetry::FuelRangeKm(trip);
   if (shown.fuel && range) {
     // A bare number, as on the panels beside it; the tooltip names the unit.
-    const long long shown = Rounded(std::min(InUnit(*range, miles), kWidestShownDistance));
     panel.marked = telemetry::RangeShortOfRoute(trip);
-    panel.text = (panel.marked ? QStringLiteral("!") : QString()) + QString::number(shown);
+    panel.text = (panel.marked ? QStringLiteral("!") : QString()) +
+                 QString::number(WholeRange(*range, miles));
     lines = FuelLines(trip, *range, miles);
   }
   if (shown.fuel && trip.fuelWarningOn == true) lines << tr("The game's low-fuel warning is on");
@@ -129,26 +108,8 @@ QString CoDriverTexts::Slack(const telemetry::TripReadings& trip) {
   return tr("Delivery on time, %1 to spare").arg(Duration(*slack));
 }
 
-QString CoDriverTexts::Spoken(const cues::CoDriverWarning& warning, bool miles) {
-  using Kind = cues::CoDriverWarningKind;
-  switch (warning.kind) {
-    case Kind::RestStopSoon:
-      return tr("Rest stop in %1", "spoken").arg(SpokenDuration(warning.untilRestStop));
-    case Kind::RestStopDue:
-      return tr("Time for a rest stop", "spoken");
-    case Kind::FuelShort:
-      return (miles ? tr("Fuel for %1 miles, %2 miles to go", "spoken")
-                    : tr("Fuel for %1 km, %2 km to go", "spoken"))
-          .arg(SpokenNumber(warning.rangeKm, miles), SpokenNumber(warning.routeKm, miles));
-    case Kind::FuelWarning:
-      if (!warning.rangeKnown) return tr("Low fuel", "spoken");
-      return (miles ? tr("Low fuel, fuel for %1 miles", "spoken")
-                    : tr("Low fuel, fuel for %1 km", "spoken"))
-          .arg(SpokenNumber(warning.rangeKm, miles));
-    case Kind::DeliveryLate:
-      return tr("Delivery late by %1", "spoken").arg(SpokenDuration(warning.late));
-  }
-  return {};
+long long CoDriverTexts::WholeMinutes(GameSeconds duration) {
+  return (std::max<long long>(duration.count(), 0) + 59) / 60;
 }
 
 QString CoDriverTexts::Duration(GameSeconds duration) {
@@ -162,9 +123,18 @@ QString CoDriverTexts::Clock(GameSeconds duration) {
   return QStringLiteral("%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
-QString CoDriverTexts::Distance(double kilometres, bool miles) {
-  const long long shown = Rounded(InUnit(kilometres, miles));
-  return miles ? tr("%1 mi").arg(shown) : tr("%1 km").arg(shown);
+long long CoDriverTexts::WholeRange(double kilometres, bool miles) {
+  return static_cast<long long>(
+      std::floor(InUnit(std::min(kilometres, kWidestShownDistance), miles)));
+}
+
+long long CoDriverTexts::WholeDistanceLeft(double kilometres, bool miles) {
+  return static_cast<long long>(
+      std::ceil(InUnit(std::min(kilometres, kWidestShownDistance), miles)));
+}
+
+QString CoDriverTexts::Distance(long long whole, bool miles) {
+  return miles ? tr("%1 mi").arg(whole) : tr("%1 km").arg(whole);
 }
 
 }  // namespace dashwatch::texts

@@ -33,15 +33,18 @@ class CoDriverTexts {
   // without a job or a route.
   static QString Slack(const telemetry::TripReadings& trip);
 
-  // A warning as it is said, with its numbers in the units chosen.
-  static QString Spoken(const cues::CoDriverWarning& warning, bool miles);
-
+  // Whole minutes, rounded up as a countdown shows them: "0:00" only once it is due.
+  static long long WholeMinutes(telemetry::GameSeconds duration);
   // A duration as "1 h 10 min" or "20 min", rounded up to whole minutes.
   static QString Duration(telemetry::GameSeconds duration);
   // A duration as a clock shows it, "h:mm", rounded up to whole minutes.
   static QString Clock(telemetry::GameSeconds duration);
-  // Kilometres as whole kilometres or miles, with the unit ("120 km", "75 mi").
-  static QString Distance(double kilometres, bool miles);
+  // Kilometres in whole kilometres or miles: a range rounded down, a distance left rounded
+  // up, so that a range short of the distance never reads as the same number.
+  static long long WholeRange(double kilometres, bool miles);
+  static long long WholeDistanceLeft(double kilometres, bool miles);
+  // A whole distance with its unit ("120 km", "75 mi").
+  static QString Distance(long long whole, bool miles);
 };
 
 }  // namespace dashwatch::texts

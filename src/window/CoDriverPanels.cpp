@@ -42,6 +42,12 @@ void CoDriverPanels::EmptyGamePanel() {
   ShowPanel(gamePanel_, {}, plain_);
 }
 
+void CoDriverPanels::Clear() {
+  trip_.reset();
+  ShowPanel(gamePanel_, {}, plain_);
+  ShowPanel(rangePanel_, {}, plain_);
+}
+
 void CoDriverPanels::Render(const cues::CoDriverChoices& shown, bool miles) {
   using texts::CoDriverTexts;
   if (!gamePanelEmptied_) {

@@ -23,6 +23,8 @@ class CoDriverPanels {
   void Refresh(const cues::CoDriverChoices& shown, bool miles);
   // Stop empties the game's panel; the range panel keeps its text as the readouts do.
   void EmptyGamePanel();
+  // A cycle without a document: the game's state and the trip are not known any more.
+  void Clear();
 
  private:
   void Render(const cues::CoDriverChoices& shown, bool miles);

@@ -28,7 +28,6 @@
 #include "sound/FileAccess.h"
 #include "telemetry/ImperialReadouts.h"
 #include "telemetry/PollCycle.h"
-#include "texts/CoDriverTexts.h"
 #include "texts/Languages.h"
 #include "texts/ProgramTexts.h"
 #include "texts/SpokenTexts.h"
@@ -190,7 +189,10 @@ void DashboardWindow::ShowFetched(const std::string& body, const std::string& fa
   fetchFailure_ = body.empty() ? failure : std::string();
   fetchUrl_ = url;
   statusPanels_[0]->setToolTip(body.empty() ? FetchFailureTip(failure, url) : QString());
+  tripFollowed_ = false;
   telemetry::ShowFetchedBody(body, *this, placement_, *this);
+  // No document this cycle: a rest stop counting down or a range would be stale.
+  if (!tripFollowed_) coDriverPanels_->Clear();
 }
 
 void DashboardWindow::ShutDown() {
@@ -366,11 +368,13 @@ void DashboardWindow::CheckOverSpeed(int speedValue, int limitValue) {
 }
 
 void DashboardWindow::FollowTrip(const telemetry::TripReadings& trip) {
+  tripFollowed_ = true;
   const cues::CoDriverChoices chosen = optionsDialog_->CoDriverChosen();
   coDriverPanels_->Show(trip, chosen, MilesChosen());
   // After this cycle's limit, which the voice says first however long its cue sounds.
   for (const cues::CoDriverWarning& warning : coDriverWarnings_.Check(trip, chosen)) {
-    Say(texts::CoDriverTexts::Spoken(warning, MilesChosen()), {}, speech::AnnouncementKind::Advice);
+    Say(texts::SpokenTexts::CoDriverWarning(warning, MilesChosen(), SaidBySystemVoice()), {},
+        speech::AnnouncementKind::Advice);
   }
 }
 

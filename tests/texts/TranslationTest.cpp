@@ -1,5 +1,8 @@
 // The languages: which one the program picks, and the Japanese catalogue's texts of the
 // subsystems, which in Japanese are Dashwatch's own texts, exactly.
+#include <chrono>
+#include <string>
+
 #include <gtest/gtest.h>
 #include <QString>
 #include <QStringList>
@@ -123,6 +126,51 @@ TEST(SpokenTexts, EveryLanguageSaysTheLimitInItsUnitsAndJapaneseInKanaToTheSyste
     EXPECT_EQ(SpokenTexts::NewLimit("80", false, true), orSame(said.kmhToSystemVoice, said.kmh));
     EXPECT_EQ(SpokenTexts::NewLimit("50", true, true), orSame(said.mphToSystemVoice, said.mph));
     EXPECT_EQ(SpokenTexts::LimitEnded(true), orSame(said.endedToSystemVoice, said.ended));
+  }
+}
+
+// The co-driver's warnings: plural forms where the language has them, Japanese in kanji to
+// Bouyomi-chan and in kana to the system's voice, and a range short of the distance never
+// said as the same number.
+TEST(SpokenTexts, CoDriverWarningsSayTheirNumbersInEachLanguagesForms) {
+  using cues::CoDriverWarning;
+  using cues::CoDriverWarningKind;
+  using std::chrono::minutes;
+  const CoDriverWarning soon{.kind = CoDriverWarningKind::RestStopSoon,
+                             .untilRestStop = minutes(21)};
+  const CoDriverWarning late{.kind = CoDriverWarningKind::DeliveryLate, .late = minutes(125)};
+  const CoDriverWarning shortOfFuel{
+      .kind = CoDriverWarningKind::FuelShort, .rangeKm = 387.4, .routeKm = 387.6};
+  const CoDriverWarning lowUnknown{
+      .kind = CoDriverWarningKind::FuelWarning, .rangeKm = 0, .rangeKnown = false};
+  struct Said {
+    const char* language;
+    const CoDriverWarning* warning;
+    bool miles;
+    bool systemVoice;
+    const char* text;
+  };
+  const Said table[] = {
+      {"en", &soon, false, false, "Rest stop in 21 minutes"},
+      {"en", &late, false, false, "Delivery late by 2 hours 5 minutes"},
+      {"en", &shortOfFuel, false, false, "Fuel for 387 km, 388 km to go"},
+      {"en", &shortOfFuel, true, false, "Fuel for 240 miles, 241 miles to go"},
+      {"en", &lowUnknown, false, false, "Low fuel"},
+      {"ja", &soon, false, false, "休憩まであと21分"},
+      {"ja", &soon, false, true, "きゅうけいまで あと21ふん"},
+      {"ja", &late, false, false, "配達が2時間5分遅れます"},
+      {"ru", &soon, false, false, "Отдых через 21 минуту"},
+      {"ru", &late, false, false, "Доставка опаздывает на 2 часа 5 минут"},
+      {"pl", &soon, false, false, "Odpoczynek za 21 minut"},
+      {"pl", &late, false, false, "Dostawa spóźniona o 2 godziny 5 minut"},
+      {"de", &shortOfFuel, true, false, "Kraftstoff für 240 Meilen, noch 241 Meilen"},
+  };
+  for (const Said& said : table) {
+    SCOPED_TRACE(std::string(said.language) + " " + said.text);
+    Translations translations;
+    translations.Use(QString::fromLatin1(said.language));
+    EXPECT_EQ(SpokenTexts::CoDriverWarning(*said.warning, said.miles, said.systemVoice),
+              QString::fromUtf8(said.text));
   }
 }
 

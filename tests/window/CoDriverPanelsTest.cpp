@@ -132,8 +132,8 @@ TEST_F(CoDriverPanelsTest, ShowTheGameTheRestStopTheRangeAndTheSlackInTheUnitsCh
        RestSoonShortOfFuelAndLate(),
        "Units=imperial\n",
        {"0:30", "Next rest stop in 30 min of game time", true},
-       {"!75",
-        "Fuel range 75 mi at the average consumption\n112 mi to the destination\n"
+       {"!74",
+        "Fuel range 74 mi at the average consumption\n112 mi to the destination\n"
         "The fuel will not reach the destination\nThe game's low-fuel warning is on\n"
         "Delivery late by 20 min",
         true}},
@@ -201,7 +201,27 @@ TEST_F(CoDriverPanelsTest, StopEmptiesTheGamesPanelAndTheRangeStaysAsTheReadouts
   // A change of units redraws the range, not the emptied panel.
   form_->findChild<QComboBox*>("UnitsChoice")->setCurrentIndex(1);
   EXPECT_EQ(Shown(3).text, "");
-  EXPECT_EQ(Shown(4).text, "!75");
+  EXPECT_EQ(Shown(4).text, "!74");
+}
+
+// Without a document the game's state and the trip are unknown: a countdown left on show
+// would look live. The next document shows them again.
+TEST_F(CoDriverPanelsTest, ACycleWithoutADocumentEmptiesBothPanels) {
+  Open();
+  auto& cycle = static_cast<PollLoop::Cycle&>(*form_);
+  for (const std::string& noDocument : {std::string(), std::string("<html>busy</html>")}) {
+    ShowCycle(RestSoonShortOfFuelAndLate());
+    ASSERT_EQ(Shown(3).text, "0:30");
+    cycle.ShowFetched(noDocument, "connection refused", "http://127.0.0.1:1/");
+    for (const int panel : {3, 4}) {
+      EXPECT_EQ(Shown(panel).text, "");
+      EXPECT_EQ(Shown(panel).tip, "");
+      EXPECT_FALSE(Shown(panel).marked);
+    }
+    form_->findChild<QComboBox*>("UnitsChoice")->setCurrentIndex(1);  // nothing comes back
+    EXPECT_EQ(Shown(4).text, "");
+    form_->findChild<QComboBox*>("UnitsChoice")->setCurrentIndex(0);
+  }
 }
 
 }  // namespace
