@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Screenshots of the folded dashboard polling the simulator, one per language, under a virtual
-# display: out/screenshots/dashboard-<language>.png. Each language runs from a copy of the
+# display: out/screenshots/dashboard-<language>.png, and codriver-<language>.png with the
+# tooltip of the fuel range's panel (the last one) open. Each language runs from a copy of the
 # program beside a Dashwatch.ini of its own that names the language.
 #   scripts/screenshots.sh [BUILD_DIR]     (default: build; built first if needed)
 set -euo pipefail
@@ -47,6 +48,11 @@ for language in "${languages[@]}"; do
   xdotool mousemove --window "$window" 45 119 click 1
   sleep 4
   import -window "$window" "$out/dashboard-$language.png"
+  # The tooltip is a window of its own: the screen around the dashboard, hovered.
+  xdotool mousemove --window "$window" 400 175
+  sleep 1.5
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  import -window root -crop "$((800 - X))x240+$X+$Y" +repage "$out/codriver-$language.png"
   "$bin/dashwatch-xtool" close "$window"
   wait "$dashboard" || true
   echo "$out/dashboard-$language.png"
