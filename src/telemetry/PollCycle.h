@@ -12,8 +12,9 @@ namespace dashwatch::telemetry {
 // The part of a poll cycle after the fetch: the connection status, the parse, the truck
 // and navigation reads with the cue steps between them, and last the co-driver's readings.
 // Empty body text is no answer. A conversion error leaves at once as an exception (before
-// the co-driver's step); the parsed document is released however the cycle ends.
-void ShowFetchedBody(const std::string& body, ReadoutSink& view, Placement& placement,
+// the co-driver's step); the parsed document is released however the cycle ends. Gives
+// whether a document was read, false for no answer and for an answer that is not one.
+bool ShowFetchedBody(const std::string& body, ReadoutSink& view, Placement& placement,
                      CueSteps& cueSteps);
 
 // One whole poll cycle between switching the timer off and on again, waiting for the fetch

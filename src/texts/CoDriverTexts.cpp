@@ -57,6 +57,12 @@ QStringList FuelLines(const telemetry::TripReadings& trip, double range, bool mi
   return lines;
 }
 
+QString SlackLine(GameSeconds slack) {
+  if (slack.count() < 0)
+    return CoDriverTexts::tr("Delivery late by %1").arg(CoDriverTexts::Duration(-slack));
+  return CoDriverTexts::tr("Delivery on time, %1 to spare").arg(CoDriverTexts::Duration(slack));
+}
+
 }  // namespace
 
 CoDriverTexts::Panel CoDriverTexts::GamePanel(const telemetry::TripReadings& trip,
@@ -91,7 +97,7 @@ CoDriverTexts::Panel CoDriverTexts::RangePanel(const telemetry::TripReadings& tr
   if (shown.fuel && trip.fuelWarningOn == true) lines << tr("The game's low-fuel warning is on");
   const auto slack = telemetry::DeliverySlack(trip);
   if (shown.deadline && slack) {
-    lines << Slack(trip);
+    lines << SlackLine(*slack);
     if (!shown.fuel) {
       panel.text = SignedClock(*slack);
       panel.marked = slack->count() < 0;
@@ -103,9 +109,7 @@ CoDriverTexts::Panel CoDriverTexts::RangePanel(const telemetry::TripReadings& tr
 
 QString CoDriverTexts::Slack(const telemetry::TripReadings& trip) {
   const auto slack = telemetry::DeliverySlack(trip);
-  if (!slack) return {};
-  if (slack->count() < 0) return tr("Delivery late by %1").arg(Duration(-*slack));
-  return tr("Delivery on time, %1 to spare").arg(Duration(*slack));
+  return slack ? SlackLine(*slack) : QString();
 }
 
 long long CoDriverTexts::WholeMinutes(GameSeconds duration) {

@@ -189,10 +189,8 @@ void DashboardWindow::ShowFetched(const std::string& body, const std::string& fa
   fetchFailure_ = body.empty() ? failure : std::string();
   fetchUrl_ = url;
   statusPanels_[0]->setToolTip(body.empty() ? FetchFailureTip(failure, url) : QString());
-  tripFollowed_ = false;
-  telemetry::ShowFetchedBody(body, *this, placement_, *this);
   // No document this cycle: a rest stop counting down or a range would be stale.
-  if (!tripFollowed_) coDriverPanels_->Clear();
+  if (!telemetry::ShowFetchedBody(body, *this, placement_, *this)) coDriverPanels_->Clear();
 }
 
 void DashboardWindow::ShutDown() {
@@ -368,7 +366,6 @@ void DashboardWindow::CheckOverSpeed(int speedValue, int limitValue) {
 }
 
 void DashboardWindow::FollowTrip(const telemetry::TripReadings& trip) {
-  tripFollowed_ = true;
   const cues::CoDriverChoices chosen = optionsDialog_->CoDriverChosen();
   coDriverPanels_->Show(trip, chosen, MilesChosen());
   // After this cycle's limit, which the voice says first however long its cue sounds.

@@ -218,7 +218,6 @@ class DashboardWindow final : public QWidget,
   QStatusBar* statusBar_ = nullptr;
   std::array<QLabel*, 5> statusPanels_{};
   std::optional<CoDriverPanels> coDriverPanels_;  // panels 3 and 4
-  bool tripFollowed_ = false;                     // by the cycle that runs now
 };
 
 }  // namespace dashwatch::window

@@ -255,7 +255,7 @@ TEST(PollCycleTrip, FollowsTheTripLastWithTheCyclesDocument) {
   Placement placement;
   testing::RecordingSink view(events);
   TripRecordingCueSteps cueSteps(events, placement);
-  ShowFetchedBody(body, view, placement, cueSteps);
+  EXPECT_TRUE(ShowFetchedBody(body, view, placement, cueSteps));
 
   // Every step of the worked example's cycle, then the trip. (The gradient's entry prints
   // a float in the process locale, so the comparison starts after it.)
@@ -290,7 +290,7 @@ TEST(PollCycleTrip, ACycleThatEndsEarlierHasNoTrip) {
     if (row.throws) {
       EXPECT_THROW(ShowFetchedBody(row.body, view, placement, cueSteps), ConversionError);
     } else {
-      ShowFetchedBody(row.body, view, placement, cueSteps);
+      EXPECT_FALSE(ShowFetchedBody(row.body, view, placement, cueSteps));
     }
     EXPECT_TRUE(cueSteps.trips.empty());
   }
