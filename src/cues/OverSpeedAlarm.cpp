@@ -38,4 +38,13 @@ void OverSpeedAlarm::EndEpisode(const std::function<bool()>& speedOverChecked,
   }
 }
 
+void OverSpeedAlarm::SilenceAlarm(AlarmChannel& alarm) {
+  alarm.Stop(kAlarmSoundNumber);
+}
+
+void OverSpeedAlarm::AbandonEpisode(AlarmChannel& alarm) {
+  overSpeedLatched_ = false;
+  alarm.Stop(kAlarmSoundNumber);
+}
+
 }  // namespace dashwatch::cues

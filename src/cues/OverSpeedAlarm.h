@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
@@ -23,6 +24,18 @@ class OverSpeedAlarm {
   void CheckOverSpeed(std::int32_t speedValue, std::int32_t limitValue,
                       const std::function<bool()>& speedOverChecked, AlarmChannel& alarm);
   bool OverSpeedLatched() const { return overSpeedLatched_; }
+
+  // Outside the cycle, whatever the box says. The user unticked the box: the alarm falls
+  // silent at once, and the episode goes on, so ticking it again starts nothing until the
+  // next episode.
+  void SilenceAlarm(AlarmChannel& alarm);
+  // Polling stopped, or no document read for kSilentAfterNoDocument: nothing tells any more
+  // that the truck is over speed. The episode ends and the alarm falls silent; the next
+  // cycle decides afresh.
+  void AbandonEpisode(AlarmChannel& alarm);
+
+  // How long the alarm may go on sounding without a document that says so.
+  static constexpr std::chrono::milliseconds kSilentAfterNoDocument{1000};
 
  private:
   // Clears the flag and, if the box is checked, stops the alarm.

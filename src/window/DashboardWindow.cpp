@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 
 #include "CueBufferAllocationFailed.h"
@@ -57,6 +58,9 @@ DashboardWindow::DashboardWindow(const std::filesystem::path& settingsDirectory,
   BuildControls();
   SetOuterSize({kOuterWidth, kFoldedInHeight});
   pollLoop_ = new PollLoop(*this, this);
+  noDocumentTimer_ = new QTimer(this);
+  noDocumentTimer_->setSingleShot(true);
+  noDocumentTimer_->setInterval(cues::OverSpeedAlarm::kSilentAfterNoDocument);
   ConnectHandlers();
   LoadSettings();
   if (!cuePlayer_.AllocateCueBuffer(cueBufferSize_)) {
@@ -90,6 +94,9 @@ void DashboardWindow::ConnectHandlers() {
                  &DashboardWindow::OnLanguageChosen);
   ConnectGuarded(optionsDialog_->UnitsChoice(), &QComboBox::currentIndexChanged,
                  &DashboardWindow::OnUnitsChosen);
+  connect(settingsPanel_->OverSpeedAlarmCheck(), &QCheckBox::toggled, this,
+          [this](bool chosen) { RunGuarded([this, chosen] { OnOverSpeedAlarmToggled(chosen); }); });
+  ConnectGuarded(noDocumentTimer_, &QTimer::timeout, &DashboardWindow::OnNoDocumentForAWhile);
   for (auto* subject : optionsDialog_->CoDriverGroup()->findChildren<QCheckBox*>()) {
     ConnectGuarded(subject, &QCheckBox::toggled, &DashboardWindow::OnCoDriverChosen);
   }
@@ -127,6 +134,9 @@ void DashboardWindow::OnStartStopClicked() {
     return;
   }
   pollLoop_->Stop();
+  // Nothing tells any more whether the truck is over speed.
+  noDocumentTimer_->stop();
+  overSpeed_.AbandonEpisode(alarmChannel_);
   SetPollingTag(0);
   setWindowTitle(tr("Dashwatch"));
   startStopButton_->setText(tr("Start"));
@@ -178,6 +188,14 @@ void DashboardWindow::OnCoDriverChosen() {
   coDriverPanels_->Refresh(optionsDialog_->CoDriverChosen(), MilesChosen());
 }
 
+void DashboardWindow::OnOverSpeedAlarmToggled(bool chosen) {
+  if (!chosen) overSpeed_.SilenceAlarm(alarmChannel_);
+}
+
+void DashboardWindow::OnNoDocumentForAWhile() {
+  overSpeed_.AbandonEpisode(alarmChannel_);
+}
+
 std::string DashboardWindow::TelemetryUrl() {
   return telemetry::BuildTelemetryUrl(settingsPanel_->Address().toStdString(),
                                       settingsPanel_->Port().toStdString());
@@ -190,7 +208,11 @@ void DashboardWindow::ShowFetched(const std::string& body, const std::string& fa
   fetchUrl_ = url;
   statusPanels_[0]->setToolTip(body.empty() ? FetchFailureTip(failure, url) : QString());
   // No document this cycle: a rest stop counting down or a range would be stale.
-  if (!telemetry::ShowFetchedBody(body, *this, placement_, *this)) coDriverPanels_->Clear();
+  if (telemetry::ShowFetchedBody(body, *this, placement_, *this)) {
+    noDocumentTimer_->start();
+  } else {
+    coDriverPanels_->Clear();
+  }
 }
 
 void DashboardWindow::ShutDown() {

@@ -36,6 +36,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QStatusBar;
+class QTimer;
 class QToolButton;
 
 namespace dashwatch::window {
@@ -116,6 +117,8 @@ class DashboardWindow final : public QWidget,
   void OnUnitsChosen();
   void OnVoiceTestClicked();
   void OnCoDriverChosen();
+  void OnOverSpeedAlarmToggled(bool chosen);
+  void OnNoDocumentForAWhile();
 
   // Says the new limit, or its end, after the cue of this cycle.
   void AnnounceLimit(int lastLimit, int limitValue, std::chrono::milliseconds cueLength);
@@ -186,6 +189,9 @@ class DashboardWindow final : public QWidget,
   AnnouncementOutput announcements_{
       [this](SpeechOutput output, const QString& failure) { ShowSpeechOutcome(output, failure); }};
   PollLoop* pollLoop_ = nullptr;  // owned by Qt's parent chain
+  // Restarted by every cycle that reads a document; when it runs out, nothing says any more
+  // that the truck is over speed, and the alarm falls silent.
+  QTimer* noDocumentTimer_ = nullptr;  // owned by Qt's parent chain
   // What the texts in the user's language were made from, to make them again in another.
   struct ShownReadout {
     std::string text;  // as the readouts made it, in metric units

@@ -46,6 +46,7 @@ class SettingsPanel final : public QGroupBox {
 
   QPushButton* SoundTestButton() const { return soundTestButton_; }
   QPushButton* VoiceTestButton() const { return voiceTestButton_; }
+  QCheckBox* OverSpeedAlarmCheck() const { return overSpeedAlarmCheck_; }
 
   // The focusable controls in the design's tab order.
   std::vector<QWidget*> TabChain() const;

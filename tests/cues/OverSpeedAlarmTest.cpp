@@ -137,5 +137,21 @@ INSTANTIATE_TEST_SUITE_P(
                        {0, -2147483647 - 1, true, kPlay, true, true}}}),
     [](const testing::TestParamInfo<OverSpeedCase>& info) { return info.param.name; });
 
+// Outside the cycle the alarm stops whatever the box says: unticking keeps the episode, so the
+// box ticked again starts nothing; abandoning ends it, so the next over-speed cycle plays.
+TEST(OverSpeedAlarm, SilencedOutsideTheCycleWhateverTheBox) {
+  OverSpeedAlarm step;
+  RecordingAlarm alarm;
+  const auto checked = [] { return true; };
+  step.CheckOverSpeed(70, 60, checked, alarm);
+  step.SilenceAlarm(alarm);
+  EXPECT_TRUE(step.OverSpeedLatched());
+  step.CheckOverSpeed(70, 60, checked, alarm);
+  step.AbandonEpisode(alarm);
+  EXPECT_FALSE(step.OverSpeedLatched());
+  step.CheckOverSpeed(70, 60, checked, alarm);
+  EXPECT_EQ(alarm.calls, (std::vector<std::string>{kPlay, kStop, kStop, kPlay}));
+}
+
 }  // namespace
 }  // namespace dashwatch::cues

@@ -1,0 +1,159 @@
+// The over-speed alarm as the driver hears it: the real window polling a loopback server,
+// its alarm mixed by SDL's disk driver into a file that the test reads while it grows. The
+// alarm here is a steady tone, so any stretch of silence in the output means it stopped.
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "CueSounds.h"
+#include "TelemetryServer.h"
+#include "TestProgramPlaces.h"
+#include "WavImage.h"
+#include "window/DashboardWindow.h"
+
+namespace dashwatch::window {
+namespace {
+
+using namespace std::chrono_literals;
+
+// 44.1 kHz, 16-bit mono, as the audio output opens the device.
+constexpr std::size_t kBytesPerSecond = 2 * wavgen::kSampleRate;
+
+std::string Document(int speed, int limit) {
+  return R"({"truck":{"speed":)" + std::to_string(speed) +
+         R"(,"cruiseControlSpeed":0,"odometer":1,"displayedGear":5,"engineRpm":1200,"fuel":100,)"
+         R"("fuelCapacity":400,"placement":{"x":0,"y":10,"z":0}},"navigation":{"speedLimit":)" +
+         std::to_string(limit) + "}}";
+}
+
+// What ends the alarm in each case, done to the running window.
+enum class Ending { StopPressed, BoxUnticked, ServerGone };
+
+class OverSpeedAlarmWindowTest : public testing::TestWithParam<Ending> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    previousDirectory_ = QDir::currentPath();
+    QDir::setCurrent(dir_.path());  // the window takes data/se3.wav from here
+    std::filesystem::create_directory(Path("data"));
+    std::vector<std::int16_t> tone(wavgen::kSampleRate);
+    for (std::size_t i = 0; i < tone.size(); ++i) tone[i] = (i / 20) % 2 == 0 ? 8000 : -8000;
+    const auto wav = wavgen::MakeWavImage(tone, wavgen::kSampleRate);
+    std::ofstream(Path("data/se3.wav"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
+    std::ofstream(Path("Dashwatch.ini"), std::ios::binary)
+        << "[Option]\nAdress=http://127.0.0.1\nPort=" << server_.Port() << "\nSpeedOver=1\n";
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", QByteArray::fromStdString(Path("output.raw").string()));
+    form_ = std::make_unique<DashboardWindow>(Path(""), test::TestProgramPlaces());
+    form_->show();
+  }
+  void TearDown() override {
+    form_.reset();
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    QDir::setCurrent(previousDirectory_);
+  }
+
+  std::filesystem::path Path(const char* name) const {
+    return std::filesystem::path(dir_.path().toStdString()) / name;
+  }
+  std::uintmax_t OutputBytes() const {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(Path("output.raw"), error);
+    return error ? 0 : size;
+  }
+  // Whether the output written over the next `span` holds any sound.
+  bool SoundsFor(std::chrono::milliseconds span) const {
+    const std::uintmax_t from = OutputBytes();
+    const std::uintmax_t wanted =
+        kBytesPerSecond * static_cast<std::uintmax_t>(span.count()) / 1000;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OutputBytes() >= from + wanted; }, 10000));
+    std::ifstream in(Path("output.raw"), std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(from));
+    std::vector<char> bytes(wanted);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    for (const char byte : bytes) {
+      if (byte != 0) return true;
+    }
+    return false;
+  }
+  static bool WaitFor(const std::function<bool()>& condition) {
+    return QTest::qWaitFor(condition, 10000);
+  }
+
+  QTemporaryDir dir_;
+  QString previousDirectory_;
+  test::TelemetryServer server_;
+  std::unique_ptr<DashboardWindow> form_;
+};
+
+TEST_P(OverSpeedAlarmWindowTest, FallsSilentAtOnceAndTheNextDocumentDecidesAfresh) {
+  auto* startStop = form_->findChild<QPushButton*>("Button1");
+  server_.Serve(200, Document(90, 60));
+  QTest::mouseClick(startStop, Qt::LeftButton);
+  ASSERT_TRUE(WaitFor([&] { return form_->OverSpeed().OverSpeedLatched(); }));
+  EXPECT_TRUE(SoundsFor(300ms));
+
+  switch (GetParam()) {
+    case Ending::StopPressed:
+      QTest::mouseClick(startStop, Qt::LeftButton);
+      QTest::qWait(250);  // a cycle, and the device's buffer of about 0.1 s
+      EXPECT_FALSE(form_->OverSpeed().OverSpeedLatched());
+      break;
+    case Ending::BoxUnticked:
+      form_->findChild<QCheckBox*>("SpeedOver")->setChecked(false);
+      QTest::qWait(250);
+      break;
+    case Ending::ServerGone:
+      server_.Serve(503, "");
+      QTest::qWait(1000 + 250);
+      EXPECT_FALSE(form_->OverSpeed().OverSpeedLatched());
+      break;
+  }
+  EXPECT_FALSE(SoundsFor(600ms));
+
+  // Still over speed: polling again (or the server back) with the box ticked sounds it anew.
+  form_->findChild<QCheckBox*>("SpeedOver")->setChecked(true);
+  server_.Serve(200, Document(90, 60));
+  if (GetParam() == Ending::StopPressed) QTest::mouseClick(startStop, Qt::LeftButton);
+  if (GetParam() == Ending::BoxUnticked) {
+    // The episode went on: ticking the box again starts nothing until the next one.
+    EXPECT_FALSE(SoundsFor(600ms));
+    server_.Serve(200, Document(50, 60));
+    ASSERT_TRUE(WaitFor([&] { return !form_->OverSpeed().OverSpeedLatched(); }));
+    server_.Serve(200, Document(90, 60));
+  }
+  ASSERT_TRUE(WaitFor([&] { return form_->OverSpeed().OverSpeedLatched(); }));
+  QTest::qWait(200);
+  EXPECT_TRUE(SoundsFor(300ms));
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, OverSpeedAlarmWindowTest,
+                         testing::Values(Ending::StopPressed, Ending::BoxUnticked,
+                                         Ending::ServerGone),
+                         [](const testing::TestParamInfo<Ending>& info) {
+                           switch (info.param) {
+                             case Ending::StopPressed:
+                               return "StopPressed";
+                             case Ending::BoxUnticked:
+                               return "BoxUnticked";
+                             case Ending::ServerGone:
+                               return "ServerGone";
+                           }
+                           return "";
+                         });
+
+}  // namespace
+}  // namespace dashwatch::window
