@@ -3,7 +3,8 @@
 // valid UTF-8 within the readout length, a read may only stop with a ConversionError, and
 // simdjson's own validating parser must agree on which bodies are JSON objects. The
 // co-driver's trip is read from every document, whatever the readouts made of it: it never
-// throws, and what it reads lies in each value's range.
+// throws, and what it reads lies in each value's range, the fuel range within what the panel
+// shows.
 #include <simdjson.h>
 
 #include <cmath>
@@ -72,13 +73,18 @@ bool IsAtLeast(const std::optional<double>& value, double floor, bool orEqual) {
   return !value || (std::isfinite(*value) && (orEqual ? *value >= floor : *value > floor));
 }
 
+bool IsWithin(const std::optional<double>& value, double lowest, double highest) {
+  return !value || (*value >= lowest && *value <= highest);
+}
+
 bool IsDuration(const std::optional<telemetry::GameSeconds>& value) {
   return !value || value->count() >= 0;
 }
 
 void ReadTripLikeACycle(TelemetryDocument& document) {
   const telemetry::TripReadings trip = telemetry::ReadTrip(document);
-  Check(IsAtLeast(trip.timeScale, 0.0, false), "a time scale not above 0");
+  Check(IsWithin(trip.timeScale, telemetry::kSlowestTimeScale, telemetry::kFastestTimeScale),
+        "a time scale beyond the speeds a game runs its clock at");
   Check(IsAtLeast(trip.fuelLitres, 0.0, true), "fuel below 0");
   Check(IsAtLeast(trip.litresPerKm, 0.0, false), "a consumption not above 0");
   Check(IsAtLeast(trip.routeKm, 0.0, true), "a route below 0 km");
@@ -86,7 +92,8 @@ void ReadTripLikeACycle(TelemetryDocument& document) {
             IsDuration(trip.jobRemaining) && IsDuration(trip.jobDeadline) &&
             IsDuration(trip.routeTime),
         "a game time below 0");
-  Check(IsAtLeast(telemetry::FuelRangeKm(trip), 0.0, true), "a fuel range below 0");
+  Check(IsWithin(telemetry::FuelRangeKm(trip), 0.0, telemetry::kWidestShownKm),
+        "a fuel range below 0 or beyond the widest shown");
   telemetry::DeliverySlack(trip);
 }
 

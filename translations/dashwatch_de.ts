@@ -42,8 +42,16 @@
         <translation>Reichweite %1 beim Durchschnittsverbrauch</translation>
     </message>
     <message>
+        <source>Fuel range more than %1 at the average consumption</source>
+        <translation>Reichweite über %1 beim Durchschnittsverbrauch</translation>
+    </message>
+    <message>
         <source>%1 to the destination</source>
         <translation>%1 bis zum Ziel</translation>
+    </message>
+    <message>
+        <source>More than %1 to the destination</source>
+        <translation>Mehr als %1 bis zum Ziel</translation>
     </message>
     <message>
         <source>The fuel will not reach the destination</source>

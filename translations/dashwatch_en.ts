@@ -42,8 +42,16 @@
         <translation>Fuel range %1 at the average consumption</translation>
     </message>
     <message>
+        <source>Fuel range more than %1 at the average consumption</source>
+        <translation>Fuel range more than %1 at the average consumption</translation>
+    </message>
+    <message>
         <source>%1 to the destination</source>
         <translation>%1 to the destination</translation>
+    </message>
+    <message>
+        <source>More than %1 to the destination</source>
+        <translation>More than %1 to the destination</translation>
     </message>
     <message>
         <source>The fuel will not reach the destination</source>

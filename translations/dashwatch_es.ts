@@ -42,8 +42,16 @@
         <translation>Autonomía de %1 con el consumo medio</translation>
     </message>
     <message>
+        <source>Fuel range more than %1 at the average consumption</source>
+        <translation>Autonomía de más de %1 con el consumo medio</translation>
+    </message>
+    <message>
         <source>%1 to the destination</source>
         <translation>%1 hasta el destino</translation>
+    </message>
+    <message>
+        <source>More than %1 to the destination</source>
+        <translation>Más de %1 hasta el destino</translation>
     </message>
     <message>
         <source>The fuel will not reach the destination</source>

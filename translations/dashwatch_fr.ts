@@ -42,8 +42,16 @@
         <translation>Autonomie de %1 à la consommation moyenne</translation>
     </message>
     <message>
+        <source>Fuel range more than %1 at the average consumption</source>
+        <translation>Autonomie de plus de %1 à la consommation moyenne</translation>
+    </message>
+    <message>
         <source>%1 to the destination</source>
         <translation>%1 jusqu&apos;à destination</translation>
+    </message>
+    <message>
+        <source>More than %1 to the destination</source>
+        <translation>Plus de %1 jusqu&apos;à destination</translation>
     </message>
     <message>
         <source>The fuel will not reach the destination</source>

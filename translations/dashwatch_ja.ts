@@ -42,8 +42,16 @@
         <translation>平均燃費での航続距離 %1</translation>
     </message>
     <message>
+        <source>Fuel range more than %1 at the average consumption</source>
+        <translation>平均燃費での航続距離 %1超</translation>
+    </message>
+    <message>
         <source>%1 to the destination</source>
         <translation>目的地まで %1</translation>
+    </message>
+    <message>
+        <source>More than %1 to the destination</source>
+        <translation>目的地まで %1超</translation>
     </message>
     <message>
         <source>The fuel will not reach the destination</source>

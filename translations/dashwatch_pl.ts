@@ -42,8 +42,16 @@
         <translation>Zasięg %1 przy średnim spalaniu</translation>
     </message>
     <message>
+        <source>Fuel range more than %1 at the average consumption</source>
+        <translation>Zasięg ponad %1 przy średnim spalaniu</translation>
+    </message>
+    <message>
         <source>%1 to the destination</source>
         <translation>%1 do celu</translation>
+    </message>
+    <message>
+        <source>More than %1 to the destination</source>
+        <translation>Ponad %1 do celu</translation>
     </message>
     <message>
         <source>The fuel will not reach the destination</source>

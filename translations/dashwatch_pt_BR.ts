@@ -42,8 +42,16 @@
         <translation>Autonomia de %1 com o consumo médio</translation>
     </message>
     <message>
+        <source>Fuel range more than %1 at the average consumption</source>
+        <translation>Autonomia de mais de %1 com o consumo médio</translation>
+    </message>
+    <message>
         <source>%1 to the destination</source>
         <translation>%1 até o destino</translation>
+    </message>
+    <message>
+        <source>More than %1 to the destination</source>
+        <translation>Mais de %1 até o destino</translation>
     </message>
     <message>
         <source>The fuel will not reach the destination</source>

@@ -42,8 +42,16 @@
         <translation>Запас хода %1 при среднем расходе</translation>
     </message>
     <message>
+        <source>Fuel range more than %1 at the average consumption</source>
+        <translation>Запас хода более %1 при среднем расходе</translation>
+    </message>
+    <message>
         <source>%1 to the destination</source>
         <translation>%1 до места назначения</translation>
+    </message>
+    <message>
+        <source>More than %1 to the destination</source>
+        <translation>Более %1 до места назначения</translation>
     </message>
     <message>
         <source>The fuel will not reach the destination</source>

@@ -11,10 +11,13 @@ using telemetry::GameSeconds;
 using telemetry::TripReadings;
 
 // Where a warning's condition stands this cycle. Near its edge it is false, yet not far
-// enough from true for the warning to be said again when it comes back.
-enum class Condition { Holds, NearEdge, Clear };
+// enough from true for the warning to be said again when it comes back. Unread: a value it
+// needs does not read this cycle, which tells nothing about the condition.
+enum class Condition { Holds, NearEdge, Clear, Unread };
 
-Condition ConditionOf(bool holds) {
+template <typename T>
+Condition ConditionOf(const std::optional<T>& value, bool holds) {
+  if (!value) return Condition::Unread;
   return holds ? Condition::Holds : Condition::Clear;
 }
 
@@ -27,23 +30,29 @@ bool SayNow(Condition condition, bool& said) {
       said = false;
       return false;
     case Condition::NearEdge:
+    case Condition::Unread:
       return false;
   }
   return false;
 }
 
 Condition FuelShort(const TripReadings& trip) {
-  if (telemetry::RangeShortOfRoute(trip)) return Condition::Holds;
+  if (telemetry::NoRoute(trip)) return Condition::Clear;
   const auto range = telemetry::FuelRangeKm(trip);
-  if (!range || !telemetry::HasRoute(trip)) return Condition::Clear;
+  if (!range || !telemetry::HasRoute(trip)) return Condition::Unread;
+  if (telemetry::RangeShortOfRoute(trip)) return Condition::Holds;
   const double routeKm = *trip.routeKm;
   const double margin = std::max(CoDriverWarnings::kFuelShortRearmKm,
                                  CoDriverWarnings::kFuelShortRearmShare * routeKm);
-  return *range >= routeKm + margin ? Condition::Clear : Condition::NearEdge;
+  if (*range >= routeKm + margin) return Condition::Clear;
+  // A range at the widest shown, against a route about as long or longer: the real range
+  // could be either side of the route.
+  return telemetry::BeyondShown(*range) ? Condition::Unread : Condition::NearEdge;
 }
 
-Condition DeliveryLate(const std::optional<GameSeconds>& slack) {
-  if (!slack) return Condition::Clear;
+Condition DeliveryLate(const TripReadings& trip) {
+  const std::optional<GameSeconds> slack = telemetry::DeliverySlack(trip);
+  if (!slack) return telemetry::NoDeliveryToTime(trip) ? Condition::Clear : Condition::Unread;
   if (*slack < GameSeconds{0}) return Condition::Holds;
   return *slack >= CoDriverWarnings::kDeliveryLateRearm ? Condition::Clear : Condition::NearEdge;
 }
@@ -64,14 +73,34 @@ std::vector<CoDriverWarning> CoDriverWarnings::Check(const TripReadings& trip,
   return warnings;
 }
 
+void CoDriverWarnings::Forget(CoDriverWarningKind kind) {
+  SaidOf(kind) = false;
+}
+
+bool& CoDriverWarnings::SaidOf(CoDriverWarningKind kind) {
+  switch (kind) {
+    case CoDriverWarningKind::RestStopSoon:
+      return said_.restStopSoon;
+    case CoDriverWarningKind::RestStopDue:
+      return said_.restStopDue;
+    case CoDriverWarningKind::FuelShort:
+      return said_.fuelShort;
+    case CoDriverWarningKind::FuelWarning:
+      return said_.fuelWarning;
+    case CoDriverWarningKind::DeliveryLate:
+      break;
+  }
+  return said_.deliveryLate;
+}
+
 void CoDriverWarnings::CheckRestStop(const TripReadings& trip, std::vector<CoDriverWarning>& out) {
   const std::optional<GameSeconds> left = trip.untilRestStop;
   const bool due = left && *left <= GameSeconds{0};
   const bool soon = left && !due && *left <= kRestStopSoon;
-  if (SayNow(ConditionOf(soon), said_.restStopSoon)) {
+  if (SayNow(ConditionOf(left, soon), said_.restStopSoon)) {
     out.push_back({.kind = CoDriverWarningKind::RestStopSoon, .untilRestStop = *left});
   }
-  if (SayNow(ConditionOf(due), said_.restStopDue)) {
+  if (SayNow(ConditionOf(left, due), said_.restStopDue)) {
     out.push_back({.kind = CoDriverWarningKind::RestStopDue});
   }
 }
@@ -82,17 +111,19 @@ void CoDriverWarnings::CheckFuel(const TripReadings& trip, std::vector<CoDriverW
     out.push_back(
         {.kind = CoDriverWarningKind::FuelShort, .rangeKm = *range, .routeKm = *trip.routeKm});
   }
-  if (SayNow(ConditionOf(trip.fuelWarningOn == true), said_.fuelWarning)) {
+  if (SayNow(ConditionOf(trip.fuelWarningOn, trip.fuelWarningOn == true), said_.fuelWarning)) {
+    // A range at the widest shown is no number to say: the real one is not known.
+    const bool known = range && !telemetry::BeyondShown(*range);
     out.push_back({.kind = CoDriverWarningKind::FuelWarning,
-                   .rangeKm = range.value_or(0),
-                   .rangeKnown = range.has_value()});
+                   .rangeKm = known ? *range : 0,
+                   .rangeKnown = known});
   }
 }
 
 void CoDriverWarnings::CheckDelivery(const TripReadings& trip, std::vector<CoDriverWarning>& out) {
-  const std::optional<GameSeconds> slack = telemetry::DeliverySlack(trip);
-  if (SayNow(DeliveryLate(slack), said_.deliveryLate)) {
-    out.push_back({.kind = CoDriverWarningKind::DeliveryLate, .late = -*slack});
+  if (SayNow(DeliveryLate(trip), said_.deliveryLate)) {
+    out.push_back(
+        {.kind = CoDriverWarningKind::DeliveryLate, .late = -*telemetry::DeliverySlack(trip)});
   }
 }
 

@@ -29,7 +29,8 @@ struct CoDriverWarning {
   telemetry::GameSeconds untilRestStop{0};  // RestStopSoon
   double rangeKm = 0;                       // FuelShort, FuelWarning
   bool rangeKnown = true;                   // FuelWarning: false, and rangeKm 0, when the
-                                            // consumption or the fuel does not read
+                                            // consumption or the fuel does not read, or
+                                            // the range is beyond the widest shown
   double routeKm = 0;                       // FuelShort
   telemetry::GameSeconds late{0};           // DeliveryLate
 
@@ -39,8 +40,11 @@ struct CoDriverWarning {
 // Decides, cycle by cycle, which warnings to say: each once when it becomes true, and again
 // only after it has stopped being true. Nothing is said, and nothing is noted, while the game
 // is paused or not running, so what became true meanwhile is said when driving goes on. A
-// value that does not read makes its condition false. A subject switched off says nothing
-// and forgets what it said, so switching it on says once what holds then.
+// value that does not read (missing, "", malformed) tells nothing: the warning stays as it
+// was, as in a cycle without a document, so that a server that drops a member now and then
+// does not repeat it. Only a reading re-arms it: one that clears the condition by its margin,
+// or one that says there is nothing to warn of (a route of 0 km, no job). A subject switched
+// off says nothing and forgets what it said, so switching it on says once what holds then.
 class CoDriverWarnings {
  public:
   static constexpr telemetry::GameSeconds kRestStopSoon{30 * 60};
@@ -58,6 +62,10 @@ class CoDriverWarnings {
   std::vector<CoDriverWarning> Check(const telemetry::TripReadings& trip,
                                      const CoDriverChoices& choices);
 
+  // The voice could not say this warning (it failed, or dropped it as stale): it counts as
+  // not said, so the next cycle in which its condition holds says it again, once.
+  void Forget(CoDriverWarningKind kind);
+
  private:
   // Whether each warning was said since its condition last cleared.
   struct Said {
@@ -68,6 +76,7 @@ class CoDriverWarnings {
     bool deliveryLate = false;
   };
 
+  bool& SaidOf(CoDriverWarningKind kind);
   void CheckRestStop(const telemetry::TripReadings& trip, std::vector<CoDriverWarning>& out);
   void CheckFuel(const telemetry::TripReadings& trip, std::vector<CoDriverWarning>& out);
   void CheckDelivery(const telemetry::TripReadings& trip, std::vector<CoDriverWarning>& out);

@@ -33,6 +33,10 @@ std::optional<double> AboveZero(std::optional<double> value) {
   return value && *value > 0.0 ? value : std::nullopt;
 }
 
+std::optional<double> Within(std::optional<double> value, double lowest, double highest) {
+  return value && *value >= lowest && *value <= highest ? value : std::nullopt;
+}
+
 // One object of the document, looked up once; its members read as empty when the document
 // has no such object.
 class ObjectReader {
@@ -82,7 +86,7 @@ TripReadings ReadTrip(TelemetryDocument& document) {
   trip.connected = game.Flag("connected");
   trip.paused = game.Flag("paused");
   trip.gameTime = game.Time("time");
-  trip.timeScale = AboveZero(game.Number("timeScale"));
+  trip.timeScale = Within(game.Number("timeScale"), kSlowestTimeScale, kFastestTimeScale);
   trip.untilRestStop = game.Time("nextRestStopTime");
   trip.fuelLitres = AtLeastZero(truck.Number("fuel"));
   trip.litresPerKm = AboveZero(truck.Number("fuelAverageConsumption"));

@@ -11,7 +11,8 @@ namespace dashwatch::telemetry {
 //
 // Numbers may be JSON numbers or strings holding exactly a JSON number ("12.5"); flags only
 // true or false; times only strings that ParseGameTime reads. Fuel and distance may be 0
-// and not below; the time scale and the consumption must be above 0.
+// and not below; the consumption must be above 0, the time scale within the speeds a game
+// runs its clock at.
 TripReadings ReadTrip(TelemetryDocument& document);
 
 }  // namespace dashwatch::telemetry

@@ -11,9 +11,8 @@ namespace {
 
 using telemetry::GameSeconds;
 
-// A reading beyond any tank's reach (a consumption averaged over a few metres); wider numbers
-// would not fit the panel.
-constexpr double kWidestShownDistance = 99999;
+// The widest clock the 48-px panels show; the tooltips give a longer time in full.
+constexpr GameSeconds kWidestShownClock{99 * 3600 + 59 * 60};
 
 double InUnit(double kilometres, bool miles) {
   return miles ? kilometres / static_cast<double>(telemetry::kKilometresPerMile) : kilometres;
@@ -22,11 +21,10 @@ double InUnit(double kilometres, bool miles) {
 // The slack as a clock shows it, for a panel that has no room for words: "+1:10", "-0:20";
 // days away, "+99h+".
 QString SignedClock(GameSeconds slack) {
-  constexpr GameSeconds kWidestShown{99 * 3600 + 59 * 60};
   const bool late = slack.count() < 0;
   const GameSeconds size = late ? -slack : slack;
   return (late ? QStringLiteral("-") : QStringLiteral("+")) +
-         (size > kWidestShown ? QStringLiteral("99h+") : CoDriverTexts::Clock(size));
+         (size > kWidestShownClock ? QStringLiteral("99h+") : CoDriverTexts::Clock(size));
 }
 
 QString RestStopTip(const telemetry::TripReadings& trip) {
@@ -34,7 +32,7 @@ QString RestStopTip(const telemetry::TripReadings& trip) {
   if (left.count() <= 0) return CoDriverTexts::tr("Rest stop due now");
   QString tip =
       CoDriverTexts::tr("Next rest stop in %1 of game time").arg(CoDriverTexts::Duration(left));
-  if (trip.timeScale && *trip.timeScale > 0) {
+  if (trip.timeScale) {  // only a speed a game runs its clock at reads
     const auto real =
         GameSeconds(std::llround(static_cast<double>(left.count()) / *trip.timeScale));
     tip += u'\n' + CoDriverTexts::tr("About %1 of real time").arg(CoDriverTexts::Duration(real));
@@ -42,14 +40,19 @@ QString RestStopTip(const telemetry::TripReadings& trip) {
   return tip;
 }
 
+// Distances at the widest shown are told as "more than" it: the real one is not known.
 QStringList FuelLines(const telemetry::TripReadings& trip, double range, bool miles) {
+  const QString rangeText = CoDriverTexts::Distance(CoDriverTexts::WholeRange(range, miles), miles);
   QStringList lines{
-      CoDriverTexts::tr("Fuel range %1 at the average consumption")
-          .arg(CoDriverTexts::Distance(CoDriverTexts::WholeRange(range, miles), miles))};
+      telemetry::BeyondShown(range)
+          ? CoDriverTexts::tr("Fuel range more than %1 at the average consumption").arg(rangeText)
+          : CoDriverTexts::tr("Fuel range %1 at the average consumption").arg(rangeText)};
   if (telemetry::HasRoute(trip)) {
-    lines << CoDriverTexts::tr("%1 to the destination")
-                 .arg(CoDriverTexts::Distance(
-                     CoDriverTexts::WholeDistanceLeft(*trip.routeKm, miles), miles));
+    const QString routeText =
+        CoDriverTexts::Distance(CoDriverTexts::WholeDistanceLeft(*trip.routeKm, miles), miles);
+    lines << (telemetry::BeyondShown(*trip.routeKm)
+                  ? CoDriverTexts::tr("More than %1 to the destination").arg(routeText)
+                  : CoDriverTexts::tr("%1 to the destination").arg(routeText));
   }
   if (telemetry::RangeShortOfRoute(trip)) {
     lines << CoDriverTexts::tr("The fuel will not reach the destination");
@@ -79,7 +82,8 @@ CoDriverTexts::Panel CoDriverTexts::GamePanel(const telemetry::TripReadings& tri
   }
   if (!shown.restStop || !trip.untilRestStop) return {};
   const GameSeconds left = std::max(*trip.untilRestStop, GameSeconds{0});
-  return {Clock(left), RestStopTip(trip), left <= cues::CoDriverWarnings::kRestStopSoon};
+  return {Clock(std::min(left, kWidestShownClock)), RestStopTip(trip),
+          left <= cues::CoDriverWarnings::kRestStopSoon};
 }
 
 CoDriverTexts::Panel CoDriverTexts::RangePanel(const telemetry::TripReadings& trip,
@@ -129,12 +133,12 @@ QString CoDriverTexts::Clock(GameSeconds duration) {
 
 long long CoDriverTexts::WholeRange(double kilometres, bool miles) {
   return static_cast<long long>(
-      std::floor(InUnit(std::min(kilometres, kWidestShownDistance), miles)));
+      std::floor(InUnit(std::min(kilometres, telemetry::kWidestShownKm), miles)));
 }
 
 long long CoDriverTexts::WholeDistanceLeft(double kilometres, bool miles) {
   return static_cast<long long>(
-      std::ceil(InUnit(std::min(kilometres, kWidestShownDistance), miles)));
+      std::ceil(InUnit(std::min(kilometres, telemetry::kWidestShownKm), miles)));
 }
 
 QString CoDriverTexts::Distance(long long whole, bool miles) {

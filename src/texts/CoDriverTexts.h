@@ -22,8 +22,8 @@ class CoDriverTexts {
   };
 
   // The game's panel: "not running" or "paused" when the game is not driving, otherwise the
-  // game time to the next rest stop ("h:mm") when that subject is shown. Empty with every
-  // subject switched off.
+  // game time to the next rest stop ("h:mm", at most "99:59"; the tooltip has it in full) when
+  // that subject is shown. Empty with every subject switched off.
   static Panel GamePanel(const telemetry::TripReadings& trip, const cues::CoDriverChoices& shown);
   // The fuel panel: the fuel range, marked when it falls short of the destination; its
   // tooltip also gives the delivery's slack. With the fuel not shown, the slack alone.
@@ -40,7 +40,8 @@ class CoDriverTexts {
   // A duration as a clock shows it, "h:mm", rounded up to whole minutes.
   static QString Clock(telemetry::GameSeconds duration);
   // Kilometres in whole kilometres or miles: a range rounded down, a distance left rounded
-  // up, so that a range short of the distance never reads as the same number.
+  // up, so that a range short of the distance never reads as the same number. Both at most
+  // telemetry::kWidestShownKm.
   static long long WholeRange(double kilometres, bool miles);
   static long long WholeDistanceLeft(double kilometres, bool miles);
   // A whole distance with its unit ("120 km", "75 mi").

@@ -2,6 +2,7 @@
 // whole objects missing; then where the poll cycle hands them on.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -184,6 +185,13 @@ TEST(TripReader, EachMemberReadsOrStaysEmptyOnItsOwn) {
       {"game", "timeScale", R"("0x13")", TripWith(&T::timeScale, kEmpty)},
       {"game", "timeScale", R"("\u0031")", TripWith(&T::timeScale, kEmpty)},
       {"game", "timeScale", "true", TripWith(&T::timeScale, kEmpty)},
+      // Only a speed a game runs its clock at.
+      {"game", "timeScale", "0.5", TripWith(&T::timeScale, 0.5)},
+      {"game", "timeScale", "1000", TripWith(&T::timeScale, 1000.0)},
+      {"game", "timeScale", "0.49", TripWith(&T::timeScale, kEmpty)},
+      {"game", "timeScale", "1e-17", TripWith(&T::timeScale, kEmpty)},
+      {"game", "timeScale", "1000.5", TripWith(&T::timeScale, kEmpty)},
+      {"game", "timeScale", "1e300", TripWith(&T::timeScale, kEmpty)},
       {"truck", "fuel", "0", TripWith(&T::fuelLitres, 0.0)},
       {"truck", "fuel", R"("211.5")", TripWith(&T::fuelLitres, 211.5)},
       {"truck", "fuel", "-0.5", TripWith(&T::fuelLitres, kEmpty)},
@@ -230,6 +238,87 @@ TEST(TripReader, AnObjectMissingOrOfAnotherKindEmptiesItsMembersOnly) {
   for (const MemberCase& row : cases) {
     const std::string body = TripDocument(row.object, row.member, row.json);
     EXPECT_EQ(ReadTripOf(body), row.expected) << body;
+  }
+}
+
+// The fuel range stays finite and within what the panel shows, however huge the tank or tiny
+// the consumption; at the widest shown it is never short of a route.
+TEST(TripReadings, FuelRangeLiesBetweenZeroAndTheWidestShown) {
+  const struct {
+    const char* body;
+    std::optional<double> rangeKm;
+    bool shortOfALongerRoute;
+  } cases[] = {
+      {R"({"truck":{"fuel":300,"fuelAverageConsumption":0.5}})", 600.0, true},
+      {R"({"truck":{"fuel":0,"fuelAverageConsumption":0.5}})", 0.0, true},
+      {R"({"truck":{"fuel":1e308,"fuelAverageConsumption":1e-10}})", kWidestShownKm, false},
+      {R"({"truck":{"fuel":1e308,"fuelAverageConsumption":0}})", std::nullopt, false},
+  };
+  for (const auto& row : cases) {
+    TripReadings trip = ReadTripOf(row.body);
+    EXPECT_EQ(FuelRangeKm(trip), row.rangeKm) << row.body;
+    trip.routeKm = 2 * kWidestShownKm;
+    EXPECT_EQ(RangeShortOfRoute(trip), row.shortOfALongerRoute) << row.body;
+  }
+}
+
+// The delivery's slack is the deadline less the game's clock less the route's estimate,
+// unclamped, whenever the deadline and the clock read; the server's remaining time only
+// where they do not. Servers write a remainder that ran out as the zero date, so that one
+// tells nothing, while a deadline of the zero date says there is no job.
+TEST(TripReadings, DeliverySlackFromTheDeadlineAndTheClockElseTheRemainingTime) {
+  constexpr long long kNow = 100 * 60;  // the game's clock, in minutes: day 5, 4:00
+  constexpr long long kZeroDate = 0;
+  const struct {
+    const char* name;
+    std::optional<long long> deadline;   // minutes since the zero date
+    std::optional<long long> clock;      // likewise
+    std::optional<long long> remaining;  // minutes
+    long long routeTime;                 // minutes
+    std::optional<long long> slack;      // minutes; empty: none
+    bool noDelivery;                     // the document says there is none to time
+  } cases[] = {
+      {"deadline ahead, estimate shorter", kNow + 480, kNow, 480, 180, 300, false},
+      {"deadline ahead, estimate longer", kNow + 120, kNow, 120, 180, -60, false},
+      {"deadline ahead, remaining the zero date", kNow + 480, kNow, kZeroDate, 180, 300, false},
+      {"deadline passed, remaining the zero date", kNow - 60, kNow, kZeroDate, 120, -180, false},
+      {"deadline passed, remaining missing", kNow - 60, kNow, std::nullopt, 120, -180, false},
+      {"deadline unread, remaining present", std::nullopt, kNow, 240, 180, 60, false},
+      {"clock unread, remaining present", kNow + 480, std::nullopt, 240, 180, 60, false},
+      {"deadline unread, remaining the zero date", std::nullopt, kNow, kZeroDate, 180, {}, false},
+      {"clock unread, remaining the zero date",
+       kNow + 480,
+       std::nullopt,
+       kZeroDate,
+       180,
+       {},
+       false},
+      {"nothing of the job reads", std::nullopt, kNow, std::nullopt, 180, {}, false},
+      {"no job: the zero date", kZeroDate, kNow, kZeroDate, 180, {}, true},
+      {"no job, remaining missing", kZeroDate, kNow, std::nullopt, 180, {}, true},
+      {"deadline the zero date, remaining present", kZeroDate, kNow, 240, 180, 60, false},
+  };
+  const auto minutes = [](std::optional<long long> count) -> std::optional<GameSeconds> {
+    if (!count) return std::nullopt;
+    return std::chrono::minutes(*count);
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    TripReadings trip;
+    trip.jobDeadline = minutes(row.deadline);
+    trip.gameTime = minutes(row.clock);
+    trip.jobRemaining = minutes(row.remaining);
+    trip.routeTime = std::chrono::minutes(row.routeTime);
+    trip.routeKm = 300;
+    EXPECT_EQ(DeliverySlack(trip), minutes(row.slack));
+    EXPECT_EQ(NoDeliveryToTime(trip), row.noDelivery);
+    // Without a route there is nothing to time; a route that does not read tells nothing.
+    trip.routeKm = 0;
+    EXPECT_EQ(DeliverySlack(trip), std::nullopt);
+    EXPECT_TRUE(NoDeliveryToTime(trip));
+    trip.routeKm = std::nullopt;
+    EXPECT_EQ(DeliverySlack(trip), std::nullopt);
+    EXPECT_EQ(NoDeliveryToTime(trip), row.noDelivery);
   }
 }
 

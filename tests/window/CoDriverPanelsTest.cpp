@@ -111,6 +111,16 @@ TEST_F(CoDriverPanelsTest, ShowTheGameTheRestStopTheRangeAndTheSlackInTheUnitsCh
   bridge.game = R"("connected":true,"paused":false,"nextRestStopTime":"")";
   bridge.fuel = R"("fuel":300.0,"fuelAverageConsumption":0,"fuelWarningOn":"")";
   bridge.job = R"("remainingTime":"","deadlineTime":"")";
+  Trip farOff = Driving();  // a rest stop in the year 9999, a clock that hardly moves
+  farOff.game = R"("connected":true,"paused":false,"timeScale":1e-17,)"
+                R"("nextRestStopTime":"9999-12-31T23:59:59Z")";
+  Trip endlessFuel = Driving();  // a full tank over a consumption averaged over a few metres
+  endlessFuel.fuel = R"("fuel":1e308,"fuelAverageConsumption":1e-10,"fuelWarningOn":false)";
+  Trip endlessRoute = endlessFuel;
+  endlessRoute.route = R"("estimatedTime":"0001-01-01T01:50:00Z","estimatedDistance":2e8)";
+  const PanelShown restAsDriving{"8:59",
+                                 "Next rest stop in 8 h 59 min of game time\n"
+                                 "About 29 min of real time"};
   const PanelCase cases[] = {
       {"driving",
        Driving(),
@@ -145,6 +155,28 @@ TEST_F(CoDriverPanelsTest, ShowTheGameTheRestStopTheRangeAndTheSlackInTheUnitsCh
        {}},
       {"paused", paused, "", {"Paused", "The game is paused"}, {"600", {}}},
       {"bridge", bridge, "", {}, {}},
+      // The panel's clock at its widest, the whole time in the tooltip; a time scale that is
+      // no speed of a game's clock tells no real time.
+      {"a rest stop years away",
+       farOff,
+       "",
+       {"99:59", "Next rest stop in 87649416 h 0 min of game time", false},
+       {"600", {}}},
+      // A range at the widest shown is "more than" that, never short of a longer route.
+      {"a range and a route beyond the widest shown",
+       endlessRoute,
+       "",
+       restAsDriving,
+       {"99999",
+        "Fuel range more than 99999 km at the average consumption\n"
+        "More than 99999 km to the destination\nDelivery on time, 1 h 10 min to spare"}},
+      {"a range beyond the widest shown in US units",
+       endlessFuel,
+       "Units=imperial\n",
+       restAsDriving,
+       {"62136",
+        "Fuel range more than 62136 mi at the average consumption\n112 mi to the destination\n"
+        "Delivery on time, 1 h 10 min to spare"}},
   };
   for (const PanelCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -156,7 +188,9 @@ TEST_F(CoDriverPanelsTest, ShowTheGameTheRestStopTheRangeAndTheSlackInTheUnitsCh
     EXPECT_EQ(game.marked, c.game.marked);
     const PanelShown range = Shown(4);
     EXPECT_EQ(range.text, c.range.text);
-    if (!c.range.tip.isEmpty()) EXPECT_EQ(range.tip, c.range.tip);
+    if (!c.range.tip.isEmpty()) {
+      EXPECT_EQ(range.tip, c.range.tip);
+    }
     EXPECT_EQ(range.marked, c.range.marked);
   }
 }
