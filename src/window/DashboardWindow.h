@@ -183,8 +183,11 @@ class DashboardWindow final : public QWidget,
   QSize outerSize_;
   bool shutDown_ = false;
   std::optional<std::chrono::milliseconds> cueLength_;  // of the cue this cycle sounded
-  AnnouncementOutput announcements_{
-      [this](SpeechOutput output, const QString& failure) { ShowSpeechOutcome(output, failure); }};
+  AnnouncementOutput announcements_{[this](const SpeechOutcome& outcome) {
+    if (outcome.fate != speech::AnnouncementFate::Dropped) {
+      ShowSpeechOutcome(outcome.output, outcome.failure);
+    }
+  }};
   PollLoop* pollLoop_ = nullptr;  // owned by Qt's parent chain
   // What the texts in the user's language were made from, to make them again in another.
   struct ShownReadout {
