@@ -41,8 +41,9 @@ using DeliveryReport = std::function<void(const AnnouncementReport& report)>;
 
 // Something that says announcements. Say() never blocks: the announcement is said once
 // notBefore has come (after a chime, say). A limit not yet said is replaced by a newer limit,
-// so no stale limit is ever said, and goes before any advice, even advice due earlier; advice
-// is said after it, oldest first. Nothing is said later than 10 s after it was handed over.
+// so no stale limit is ever said, and goes before waiting advice once due; advice waits for a
+// limit not yet due at most 2 s. Advice is said oldest first. None is begun more than 10 s
+// after it was handed over.
 class Voice {
  public:
   virtual ~Voice() = default;
