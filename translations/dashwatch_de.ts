@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>AnnouncementWorker</name>
+    <message>
+        <source>Replaced by a newer limit</source>
+        <translation>Durch ein neueres Tempolimit ersetzt</translation>
+    </message>
+    <message>
+        <source>Too much advice waiting: the oldest was dropped</source>
+        <translation>Zu viele Hinweise warten: der älteste wurde verworfen</translation>
+    </message>
+    <message>
+        <source>Not said within 10 s: dropped</source>
+        <translation>Nicht binnen 10 s gesagt: verworfen</translation>
+    </message>
+    <message>
+        <source>The voice stopped before the end of the text</source>
+        <translation>Die Stimme brach vor dem Ende des Textes ab</translation>
+    </message>
+    <message>
+        <source>The voice did not tell when the text ended</source>
+        <translation>Die Stimme meldete das Ende des Textes nicht</translation>
+    </message>
+</context>
+<context>
     <name>BouyomiChanVoice</name>
     <message>
         <source>Bouyomi-chan not reached at %1: %2</source>
@@ -572,6 +595,10 @@ in Dashwatch.ini mit einem Texteditor.</translation>
     <message>
         <source>No voice installed: install speech-dispatcher-espeak-ng</source>
         <translation>Keine Stimme installiert: speech-dispatcher-espeak-ng installieren</translation>
+    </message>
+    <message>
+        <source>speech-dispatcher does not answer</source>
+        <translation>speech-dispatcher antwortet nicht</translation>
     </message>
 </context>
 </TS>

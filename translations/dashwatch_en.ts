@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>AnnouncementWorker</name>
+    <message>
+        <source>Replaced by a newer limit</source>
+        <translation>Replaced by a newer limit</translation>
+    </message>
+    <message>
+        <source>Too much advice waiting: the oldest was dropped</source>
+        <translation>Too much advice waiting: the oldest was dropped</translation>
+    </message>
+    <message>
+        <source>Not said within 10 s: dropped</source>
+        <translation>Not said within 10 s: dropped</translation>
+    </message>
+    <message>
+        <source>The voice stopped before the end of the text</source>
+        <translation>The voice stopped before the end of the text</translation>
+    </message>
+    <message>
+        <source>The voice did not tell when the text ended</source>
+        <translation>The voice did not tell when the text ended</translation>
+    </message>
+</context>
+<context>
     <name>BouyomiChanVoice</name>
     <message>
         <source>Bouyomi-chan not reached at %1: %2</source>
@@ -572,6 +595,10 @@ in Dashwatch.ini with a text editor.</translation>
     <message>
         <source>No voice installed: install speech-dispatcher-espeak-ng</source>
         <translation>No voice installed: install speech-dispatcher-espeak-ng</translation>
+    </message>
+    <message>
+        <source>speech-dispatcher does not answer</source>
+        <translation>speech-dispatcher does not answer</translation>
     </message>
 </context>
 </TS>

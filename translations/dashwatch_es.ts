@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>AnnouncementWorker</name>
+    <message>
+        <source>Replaced by a newer limit</source>
+        <translation>Sustituido por un límite más reciente</translation>
+    </message>
+    <message>
+        <source>Too much advice waiting: the oldest was dropped</source>
+        <translation>Demasiados avisos en espera: se descartó el más antiguo</translation>
+    </message>
+    <message>
+        <source>Not said within 10 s: dropped</source>
+        <translation>No dicho en 10 s: descartado</translation>
+    </message>
+    <message>
+        <source>The voice stopped before the end of the text</source>
+        <translation>La voz se detuvo antes del final del texto</translation>
+    </message>
+    <message>
+        <source>The voice did not tell when the text ended</source>
+        <translation>La voz no indicó cuándo terminó el texto</translation>
+    </message>
+</context>
+<context>
     <name>BouyomiChanVoice</name>
     <message>
         <source>Bouyomi-chan not reached at %1: %2</source>
@@ -572,6 +595,10 @@ en Dashwatch.ini con un editor de texto.</translation>
     <message>
         <source>No voice installed: install speech-dispatcher-espeak-ng</source>
         <translation>No hay voz instalada: instale speech-dispatcher-espeak-ng</translation>
+    </message>
+    <message>
+        <source>speech-dispatcher does not answer</source>
+        <translation>speech-dispatcher no responde</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>AnnouncementWorker</name>
+    <message>
+        <source>Replaced by a newer limit</source>
+        <translation>Remplacée par une limite plus récente</translation>
+    </message>
+    <message>
+        <source>Too much advice waiting: the oldest was dropped</source>
+        <translation>Trop de conseils en attente : le plus ancien a été abandonné</translation>
+    </message>
+    <message>
+        <source>Not said within 10 s: dropped</source>
+        <translation>Non dit en 10 s : abandonné</translation>
+    </message>
+    <message>
+        <source>The voice stopped before the end of the text</source>
+        <translation>La voix s’est arrêtée avant la fin du texte</translation>
+    </message>
+    <message>
+        <source>The voice did not tell when the text ended</source>
+        <translation>La voix n’a pas signalé la fin du texte</translation>
+    </message>
+</context>
+<context>
     <name>BouyomiChanVoice</name>
     <message>
         <source>Bouyomi-chan not reached at %1: %2</source>
@@ -572,6 +595,10 @@ dans Dashwatch.ini avec un éditeur de texte.</translation>
     <message>
         <source>No voice installed: install speech-dispatcher-espeak-ng</source>
         <translation>Aucune voix installée : installez speech-dispatcher-espeak-ng</translation>
+    </message>
+    <message>
+        <source>speech-dispatcher does not answer</source>
+        <translation>speech-dispatcher ne répond pas</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>AnnouncementWorker</name>
+    <message>
+        <source>Replaced by a newer limit</source>
+        <translation>新しい制限速度に置き換えられました</translation>
+    </message>
+    <message>
+        <source>Too much advice waiting: the oldest was dropped</source>
+        <translation>待機中の案内が多すぎるため、最も古いものを破棄しました</translation>
+    </message>
+    <message>
+        <source>Not said within 10 s: dropped</source>
+        <translation>10秒以内に読み上げられなかったため破棄しました</translation>
+    </message>
+    <message>
+        <source>The voice stopped before the end of the text</source>
+        <translation>テキストの途中で音声が止まりました</translation>
+    </message>
+    <message>
+        <source>The voice did not tell when the text ended</source>
+        <translation>音声がテキストの終わりを通知しませんでした</translation>
+    </message>
+</context>
+<context>
     <name>BouyomiChanVoice</name>
     <message>
         <source>Bouyomi-chan not reached at %1: %2</source>
@@ -568,6 +591,10 @@ Dashwatch.iniのバッファサイズを増やして下さい。</translation>
     <message>
         <source>No voice installed: install speech-dispatcher-espeak-ng</source>
         <translation>音声がありません: speech-dispatcher-espeak-ng を入れてください</translation>
+    </message>
+    <message>
+        <source>speech-dispatcher does not answer</source>
+        <translation>speech-dispatcher が応答しません</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>AnnouncementWorker</name>
+    <message>
+        <source>Replaced by a newer limit</source>
+        <translation>Zastąpione nowszym ograniczeniem</translation>
+    </message>
+    <message>
+        <source>Too much advice waiting: the oldest was dropped</source>
+        <translation>Za dużo czekających wskazówek: odrzucono najstarszą</translation>
+    </message>
+    <message>
+        <source>Not said within 10 s: dropped</source>
+        <translation>Nie powiedziano w ciągu 10 s: odrzucono</translation>
+    </message>
+    <message>
+        <source>The voice stopped before the end of the text</source>
+        <translation>Głos urwał się przed końcem tekstu</translation>
+    </message>
+    <message>
+        <source>The voice did not tell when the text ended</source>
+        <translation>Głos nie zgłosił końca tekstu</translation>
+    </message>
+</context>
+<context>
     <name>BouyomiChanVoice</name>
     <message>
         <source>Bouyomi-chan not reached at %1: %2</source>
@@ -576,6 +599,10 @@ w pliku Dashwatch.ini w edytorze tekstu.</translation>
     <message>
         <source>No voice installed: install speech-dispatcher-espeak-ng</source>
         <translation>Brak głosu: zainstaluj speech-dispatcher-espeak-ng</translation>
+    </message>
+    <message>
+        <source>speech-dispatcher does not answer</source>
+        <translation>speech-dispatcher nie odpowiada</translation>
     </message>
 </context>
 </TS>

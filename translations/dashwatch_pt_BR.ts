@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>AnnouncementWorker</name>
+    <message>
+        <source>Replaced by a newer limit</source>
+        <translation>Substituído por um limite mais recente</translation>
+    </message>
+    <message>
+        <source>Too much advice waiting: the oldest was dropped</source>
+        <translation>Avisos demais aguardando: o mais antigo foi descartado</translation>
+    </message>
+    <message>
+        <source>Not said within 10 s: dropped</source>
+        <translation>Não dito em 10 s: descartado</translation>
+    </message>
+    <message>
+        <source>The voice stopped before the end of the text</source>
+        <translation>A voz parou antes do fim do texto</translation>
+    </message>
+    <message>
+        <source>The voice did not tell when the text ended</source>
+        <translation>A voz não informou quando o texto terminou</translation>
+    </message>
+</context>
+<context>
     <name>BouyomiChanVoice</name>
     <message>
         <source>Bouyomi-chan not reached at %1: %2</source>
@@ -572,6 +595,10 @@ em Dashwatch.ini com um editor de texto.</translation>
     <message>
         <source>No voice installed: install speech-dispatcher-espeak-ng</source>
         <translation>Nenhuma voz instalada: instale o speech-dispatcher-espeak-ng</translation>
+    </message>
+    <message>
+        <source>speech-dispatcher does not answer</source>
+        <translation>speech-dispatcher não responde</translation>
     </message>
 </context>
 </TS>

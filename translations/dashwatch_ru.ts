@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>AnnouncementWorker</name>
+    <message>
+        <source>Replaced by a newer limit</source>
+        <translation>Заменено более новым ограничением</translation>
+    </message>
+    <message>
+        <source>Too much advice waiting: the oldest was dropped</source>
+        <translation>Слишком много подсказок в очереди: самая старая отброшена</translation>
+    </message>
+    <message>
+        <source>Not said within 10 s: dropped</source>
+        <translation>Не произнесено за 10 с: отброшено</translation>
+    </message>
+    <message>
+        <source>The voice stopped before the end of the text</source>
+        <translation>Голос остановился до конца текста</translation>
+    </message>
+    <message>
+        <source>The voice did not tell when the text ended</source>
+        <translation>Голос не сообщил об окончании текста</translation>
+    </message>
+</context>
+<context>
     <name>BouyomiChanVoice</name>
     <message>
         <source>Bouyomi-chan not reached at %1: %2</source>
@@ -576,6 +599,10 @@ in Dashwatch.ini with a text editor.</source>
     <message>
         <source>No voice installed: install speech-dispatcher-espeak-ng</source>
         <translation>Нет голоса: установите speech-dispatcher-espeak-ng</translation>
+    </message>
+    <message>
+        <source>speech-dispatcher does not answer</source>
+        <translation>speech-dispatcher не отвечает</translation>
     </message>
 </context>
 </TS>

@@ -21,11 +21,12 @@ void AnnouncementOutput::Say(const SpeechChoice& choice, speech::Announcement an
     reached_ = choice;
     return;
   }
-  if ((!voice_ || !(choice == reached_)) && !Reach(choice)) return;
+  if ((!voice_ || !(choice == reached_)) && !Reach(choice, announcement)) return;
   voice_->Say(std::move(announcement), notBefore);
 }
 
-bool AnnouncementOutput::Reach(const SpeechChoice& choice) {
+bool AnnouncementOutput::Reach(const SpeechChoice& choice,
+                               const speech::Announcement& announcement) {
   voice_.reset();  // the voice of the old choice says nothing more
   reached_ = choice;
   if (choice.output == SpeechOutput::SystemVoice) {
@@ -35,8 +36,9 @@ bool AnnouncementOutput::Reach(const SpeechChoice& choice) {
   bool isNumber = false;
   const uint port = choice.bouyomichanPort.trimmed().toUInt(&isNumber);
   if (!isNumber || port == 0 || port > UINT16_MAX) {
-    outcome_(choice.output,
-             tr("Bouyomi-chan port %1 is not a port number").arg(choice.bouyomichanPort));
+    outcome_({choice.output, announcement.kind, announcement.topic,
+              speech::AnnouncementFate::Failed,
+              tr("Bouyomi-chan port %1 is not a port number").arg(choice.bouyomichanPort)});
     return false;
   }
   voice_ = std::make_unique<speech::BouyomiChanVoice>(static_cast<std::uint16_t>(port),
@@ -46,11 +48,11 @@ bool AnnouncementOutput::Reach(const SpeechChoice& choice) {
 
 speech::DeliveryReport AnnouncementOutput::ReportFrom(SpeechOutput output) {
   // The voice calls this on its own thread; the receiver outlives the voice.
-  return [this, output](const std::string& failure) {
+  return [this, output](const speech::AnnouncementReport& report) {
+    const SpeechOutcome outcome{output, report.kind, report.topic, report.fate,
+                                QString::fromStdString(report.failure)};
     QMetaObject::invokeMethod(
-        &receiver_,
-        [this, output, failure = QString::fromStdString(failure)] { outcome_(output, failure); },
-        Qt::QueuedConnection);
+        &receiver_, [this, outcome] { outcome_(outcome); }, Qt::QueuedConnection);
   };
 }
 

@@ -21,6 +21,17 @@ struct SpeechChoice {
   bool operator==(const SpeechChoice&) const = default;
 };
 
+// What became of one announcement handed over: the output that tried, the announcement's
+// kind and topic as given, and whether it was said, failed or dropped. The failure is empty
+// when it was said, otherwise why not, in one line.
+struct SpeechOutcome {
+  SpeechOutput output = SpeechOutput::Off;
+  speech::AnnouncementKind kind = speech::AnnouncementKind::Limit;
+  int topic = 0;
+  speech::AnnouncementFate fate = speech::AnnouncementFate::Said;
+  QString failure;
+};
+
 // Hands announcements to the voice the settings choose, reached anew whenever the choice
 // changes. What became of each comes back on the GUI thread, never while Say() runs on a
 // voice's own thread.
@@ -28,9 +39,8 @@ class AnnouncementOutput {
   Q_DECLARE_TR_FUNCTIONS(AnnouncementOutput)
 
  public:
-  // Called on the GUI thread with the output that tried and why it failed, or an empty text
-  // when the announcement was delivered.
-  using Outcome = std::function<void(SpeechOutput output, const QString& failure)>;
+  // Called on the GUI thread once for every announcement handed over.
+  using Outcome = std::function<void(const SpeechOutcome& outcome)>;
 
   explicit AnnouncementOutput(Outcome outcome);
   ~AnnouncementOutput();
@@ -41,8 +51,9 @@ class AnnouncementOutput {
            speech::Clock::time_point notBefore);
 
  private:
-  // Makes the voice of the choice; false (and the reason reported) when it cannot be had.
-  bool Reach(const SpeechChoice& choice);
+  // Makes the voice of the choice; false (and the reason reported as the announcement's
+  // failure) when it cannot be had.
+  bool Reach(const SpeechChoice& choice, const speech::Announcement& announcement);
   speech::DeliveryReport ReportFrom(SpeechOutput output);
 
   Outcome outcome_;

@@ -186,8 +186,11 @@ class DashboardWindow final : public QWidget,
   QSize outerSize_;
   bool shutDown_ = false;
   std::optional<std::chrono::milliseconds> cueLength_;  // of the cue this cycle sounded
-  AnnouncementOutput announcements_{
-      [this](SpeechOutput output, const QString& failure) { ShowSpeechOutcome(output, failure); }};
+  AnnouncementOutput announcements_{[this](const SpeechOutcome& outcome) {
+    if (outcome.fate != speech::AnnouncementFate::Dropped) {
+      ShowSpeechOutcome(outcome.output, outcome.failure);
+    }
+  }};
   PollLoop* pollLoop_ = nullptr;  // owned by Qt's parent chain
   // Restarted by every cycle that reads a document; when it runs out, nothing says any more
   // that the truck is over speed, and the alarm falls silent.

@@ -1,7 +1,10 @@
 // The worker behind every voice: the newest waiting limit wins and goes before any advice,
 // advice keeps its order, nothing is said before its time, and ending never waits for a
 // delivery underway.
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <future>
 #include <mutex>
 #include <string>
@@ -36,9 +39,7 @@ struct Recorder {
 
 TEST(AnnouncementWorker, NewerAnnouncementReplacesOneStillWaitingAndNoneComesEarly) {
   Recorder recorder;
-  std::vector<std::string> reports;
-  AnnouncementWorker worker(recorder.Deliver(1),
-                            [&](const std::string& failure) { reports.push_back(failure); });
+  AnnouncementWorker worker(recorder.Deliver(1), [](const AnnouncementReport&) {});
   const Clock::time_point due = Clock::now() + 300ms;
   worker.Say({"Speed limit 80", "en"}, due);
   worker.Say({"Speed limit 60", "en"}, due);
@@ -53,8 +54,9 @@ TEST(AnnouncementWorker, AnnouncementsPostedAfterADeliveryAreEachDelivered) {
   Recorder recorder;
   std::promise<void> reported;
   int reports = 0;
-  AnnouncementWorker worker(recorder.Deliver(2), [&](const std::string& failure) {
-    EXPECT_EQ(failure, "");
+  AnnouncementWorker worker(recorder.Deliver(2), [&](const AnnouncementReport& report) {
+    EXPECT_EQ(report.failure, "");
+    EXPECT_EQ(report.fate, AnnouncementFate::Said);
     if (++reports == 1) reported.set_value();
   });
   worker.Say({"one", "en"}, Clock::now());
@@ -104,7 +106,7 @@ TEST(AnnouncementWorker, LimitGoesBeforeAdviceAndOnlyANewerLimitReplacesIt) {
   };
   for (const Case& c : cases) {
     Recorder recorder;
-    AnnouncementWorker worker(recorder.Deliver(c.said.size()), [](const std::string&) {});
+    AnnouncementWorker worker(recorder.Deliver(c.said.size()), [](const AnnouncementReport&) {});
     const Clock::time_point start = Clock::now();
     for (const Post& post : c.posts) worker.Say(post.announcement, start + post.delay);
     ASSERT_EQ(recorder.done.get_future().wait_for(10s), std::future_status::ready) << c.name;
@@ -129,13 +131,163 @@ TEST(AnnouncementWorker, EndingDoesNotWaitForADeliveryUnderwayNorReportsIt) {
           released.wait();
           return std::string("late");
         },
-        [&](const std::string&) { reportedAfterEnd = true; });
+        [&](const AnnouncementReport&) { reportedAfterEnd = true; });
     worker.Say({"hanging", "en"}, Clock::now());
     ASSERT_EQ(started.get_future().wait_for(10s), std::future_status::ready);
   }
   release->set_value();
   std::this_thread::sleep_for(100ms);
   EXPECT_FALSE(reportedAfterEnd);
+}
+
+// A clock of the test's own: steady time moved on by what the test adds.
+struct TestClock {
+  std::atomic<Clock::rep> offset = 0;
+  Clock::time_point Now() const { return Clock::now() + Clock::duration(offset.load()); }
+  void Advance(Clock::duration by) { offset += by.count(); }
+};
+
+// Keeps every report, and what was delivered when by the test's clock.
+struct Log {
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::vector<AnnouncementReport> reports;
+  std::vector<std::pair<std::string, Clock::time_point>> delivered;
+
+  DeliveryReport Report() {
+    return [this](const AnnouncementReport& report) {
+      const std::lock_guard lock(mutex);
+      reports.push_back(report);
+      changed.notify_all();
+    };
+  }
+  bool WaitForReports(std::size_t count) {
+    std::unique_lock lock(mutex);
+    return changed.wait_for(lock, 10s, [&] { return reports.size() >= count; });
+  }
+  std::vector<std::string> Delivered() {
+    const std::lock_guard lock(mutex);
+    std::vector<std::string> texts;
+    for (const auto& d : delivered) texts.push_back(d.first);
+    return texts;
+  }
+  int Count(AnnouncementFate fate) {
+    const std::lock_guard lock(mutex);
+    return static_cast<int>(std::count_if(reports.begin(), reports.end(),
+                                          [&](const auto& r) { return r.fate == fate; }));
+  }
+};
+
+// A limit that changes every 200 ms, each after a 550 ms cue, is never due while it
+// flickers: the advice goes ahead after 2 s, and the limit that holds at last is said once.
+TEST(AnnouncementWorker, AFlickeringLimitHoldsAdviceBackAtMostTwoSeconds) {
+  TestClock clock;
+  Log log;
+  AnnouncementWorker worker(
+      [&](const Announcement& a) {
+        const std::lock_guard lock(log.mutex);
+        log.delivered.emplace_back(a.text, clock.Now());
+        return std::string();
+      },
+      log.Report(), [&] { return clock.Now(); });
+  const Clock::time_point start = clock.Now();
+  worker.Say({"Speed limit 0", "en"}, start + 550ms);
+  worker.Say({"Rest stop soon", "en", AnnouncementKind::Advice, 7}, start);
+  int limit = 1;
+  for (; limit <= 20; ++limit) {  // 4 s of flicker, by the test's clock
+    clock.Advance(200ms);
+    worker.Say({"Speed limit " + std::to_string(limit), "en"}, clock.Now() + 550ms);
+    std::this_thread::sleep_for(5ms);
+  }
+  clock.Advance(600ms);  // the last limit has held for its cue
+  ASSERT_TRUE(log.WaitForReports(22));
+  const std::lock_guard lock(log.mutex);
+  ASSERT_EQ(log.delivered.size(), 2u);
+  EXPECT_EQ(log.delivered[0].first, "Rest stop soon");
+  EXPECT_GE(log.delivered[0].second, start + 2s);
+  EXPECT_LE(log.delivered[0].second, start + 2s + 200ms);
+  EXPECT_EQ(log.delivered[1].first, "Speed limit 20");
+  int dropped = 0;
+  for (const AnnouncementReport& r : log.reports) {
+    if (r.fate == AnnouncementFate::Dropped) ++dropped;
+    if (r.topic == 7) {
+      EXPECT_EQ(r.fate, AnnouncementFate::Said);
+    }
+  }
+  EXPECT_EQ(dropped, 20);  // every limit replaced while waiting
+}
+
+// The voice is away for 30 s (a delivery that hangs, by the test's clock) and back: what
+// waited meanwhile is dropped and reported so, never said late; what comes now is said.
+TEST(AnnouncementWorker, NothingHandedOverMoreThanTenSecondsAgoIsSaid) {
+  TestClock clock;
+  Log log;
+  std::promise<void> back;
+  std::shared_future<void> isBack = back.get_future().share();
+  std::promise<void> started;
+  AnnouncementWorker worker(
+      [&](const Announcement& a) {
+        {
+          const std::lock_guard lock(log.mutex);
+          log.delivered.emplace_back(a.text, clock.Now());
+        }
+        if (a.topic == 1) {
+          started.set_value();
+          isBack.wait();
+          return std::string("away");
+        }
+        return std::string();
+      },
+      log.Report(), [&] { return clock.Now(); });
+  worker.Say({"Speed limit 80", "en", AnnouncementKind::Limit, 1}, clock.Now());
+  ASSERT_EQ(started.get_future().wait_for(10s), std::future_status::ready);
+  worker.Say({"Speed limit ended", "en", AnnouncementKind::Limit, 2}, clock.Now());
+  worker.Say({"Rest stop soon", "en", AnnouncementKind::Advice, 3}, clock.Now());
+  clock.Advance(30s);
+  back.set_value();
+  ASSERT_TRUE(log.WaitForReports(3));
+  clock.Advance(AnnouncementWorker::kFailureHeldFor);  // the failure is no longer held
+  worker.Say({"Speed limit 60", "en", AnnouncementKind::Limit, 4}, clock.Now());
+  worker.Say({"Fuel for 80 km", "en", AnnouncementKind::Advice, 5}, clock.Now());
+  ASSERT_TRUE(log.WaitForReports(5));
+  EXPECT_EQ(log.Delivered(),
+            (std::vector<std::string>{"Speed limit 80", "Speed limit 60", "Fuel for 80 km"}));
+  const std::lock_guard lock(log.mutex);
+  std::vector<std::pair<int, AnnouncementFate>> fates;
+  for (const AnnouncementReport& r : log.reports) fates.emplace_back(r.topic, r.fate);
+  std::sort(fates.begin(), fates.end());
+  EXPECT_EQ(fates, (std::vector<std::pair<int, AnnouncementFate>>{{1, AnnouncementFate::Failed},
+                                                                  {2, AnnouncementFate::Dropped},
+                                                                  {3, AnnouncementFate::Dropped},
+                                                                  {4, AnnouncementFate::Said},
+                                                                  {5, AnnouncementFate::Said}}));
+}
+
+// A speech service that is away is not asked once per announcement: for a second after a
+// failure the same failure comes back without a try, then it is tried again.
+TEST(AnnouncementWorker, AFailureIsHeldForASecondThenTriedAgain) {
+  TestClock clock;
+  Log log;
+  int tries = 0;
+  AnnouncementWorker worker(
+      [&](const Announcement&) {
+        ++tries;
+        return std::string("refused");
+      },
+      log.Report(), [&] { return clock.Now(); });
+  worker.Say({"one", "en", AnnouncementKind::Advice}, clock.Now());
+  ASSERT_TRUE(log.WaitForReports(1));
+  worker.Say({"two", "en", AnnouncementKind::Advice}, clock.Now());
+  ASSERT_TRUE(log.WaitForReports(2));
+  clock.Advance(AnnouncementWorker::kFailureHeldFor);
+  worker.Say({"three", "en", AnnouncementKind::Advice}, clock.Now());
+  ASSERT_TRUE(log.WaitForReports(3));
+  const std::lock_guard lock(log.mutex);
+  EXPECT_EQ(tries, 2);
+  for (const AnnouncementReport& r : log.reports) {
+    EXPECT_EQ(r.fate, AnnouncementFate::Failed);
+    EXPECT_EQ(r.failure, "refused");
+  }
 }
 
 }  // namespace

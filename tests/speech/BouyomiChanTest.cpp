@@ -100,7 +100,7 @@ TEST(BouyomiChan, VoiceReportsDeliveryToAListenerThatNeverReads) {
   Listener listener(/*reads=*/false);
   std::promise<std::string> report;
   BouyomiChanVoice voice(listener.Port(),
-                         [&](const std::string& failure) { report.set_value(failure); });
+                         [&](const AnnouncementReport& r) { report.set_value(r.failure); });
   voice.Say({"Speed limit 80", "en"}, Clock::now());
   auto reported = report.get_future();
   ASSERT_EQ(reported.wait_for(10s), std::future_status::ready);

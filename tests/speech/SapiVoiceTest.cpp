@@ -17,8 +17,8 @@ using namespace std::chrono_literals;
 TEST(SapiVoice, SpeaksOrReportsWhyNot) {
   std::promise<std::string> report;
   bool reported = false;
-  auto voice = MakeSystemVoice([&](const std::string& failure) {
-    if (!reported) report.set_value(failure);
+  auto voice = MakeSystemVoice([&](const AnnouncementReport& r) {
+    if (!reported) report.set_value(r.failure);
     reported = true;
   });
   voice->Say({"Speed limit 80", "en"}, Clock::now());
