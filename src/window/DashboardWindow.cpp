@@ -43,6 +43,14 @@ void SetLabelText(QLabel* label, const QString& text) {
   label->adjustSize();
 }
 
+// The topic that names a co-driver warning in the voice's reports; 0 is none.
+int TopicOfWarning(cues::CoDriverWarningKind kind) {
+  return 1 + static_cast<int>(kind);
+}
+cues::CoDriverWarningKind WarningOfTopic(int topic) {
+  return static_cast<cues::CoDriverWarningKind>(topic - 1);
+}
+
 QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -349,12 +357,12 @@ void DashboardWindow::AnnounceLimit(int lastLimit, int limitValue,
 }
 
 void DashboardWindow::Say(const QString& text, std::chrono::milliseconds after,
-                          speech::AnnouncementKind kind) {
+                          speech::AnnouncementKind kind, int topic) {
   const SpeechChoice choice = ChosenSpeech();
   if (choice.output == SpeechOutput::Off) return;
   // Speech services take tags such as "pt-BR".
   const QString language = QString(translations_.Language()).replace(u'_', u'-');
-  announcements_.Say(choice, {text.toStdString(), language.toStdString(), kind},
+  announcements_.Say(choice, {text.toStdString(), language.toStdString(), kind, topic},
                      speech::Clock::now() + after);
 }
 
@@ -371,10 +379,17 @@ bool DashboardWindow::SaidBySystemVoice() const {
   return ChosenSpeech().output == SpeechOutput::SystemVoice;
 }
 
-void DashboardWindow::ShowSpeechOutcome(SpeechOutput output, const QString& failure) {
+void DashboardWindow::ShowSpeechOutcome(const SpeechOutcome& outcome) {
+  // A warning not said (the voice away, or too slow to say it in time) is said again once the
+  // voice can, if it still holds then.
+  if (outcome.fate != speech::AnnouncementFate::Said && outcome.topic > 0) {
+    coDriverWarnings_.Forget(WarningOfTopic(outcome.topic));
+  }
+  // A limit replaced or too late to say is no failure of the voice.
+  if (outcome.fate == speech::AnnouncementFate::Dropped) return;
   // Failures are silent; the option that tried tells why when hovered.
-  const QString tip = failure.isEmpty() ? QString() : OneLineTip(failure);
-  if (output == SpeechOutput::BouyomiChan) {
+  const QString tip = outcome.failure.isEmpty() ? QString() : OneLineTip(outcome.failure);
+  if (outcome.output == SpeechOutput::BouyomiChan) {
     settingsPanel_->ShowBouyomiChanFailure(tip);
   } else {
     optionsDialog_->ShowSystemVoiceFailure(tip);
@@ -393,7 +408,7 @@ void DashboardWindow::FollowTrip(const telemetry::TripReadings& trip) {
   // After this cycle's limit, which the voice says first however long its cue sounds.
   for (const cues::CoDriverWarning& warning : coDriverWarnings_.Check(trip, chosen)) {
     Say(texts::SpokenTexts::CoDriverWarning(warning, MilesChosen(), SaidBySystemVoice()), {},
-        speech::AnnouncementKind::Advice);
+        speech::AnnouncementKind::Advice, TopicOfWarning(warning.kind));
   }
 }
 

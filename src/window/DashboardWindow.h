@@ -122,12 +122,14 @@ class DashboardWindow final : public QWidget,
 
   // Says the new limit, or its end, after the cue of this cycle.
   void AnnounceLimit(int lastLimit, int limitValue, std::chrono::milliseconds cueLength);
+  // A co-driver warning is advice whose topic names its kind, so that one the voice could not
+  // say is said again while it holds.
   void Say(const QString& text, std::chrono::milliseconds after,
-           speech::AnnouncementKind kind = speech::AnnouncementKind::Limit);
+           speech::AnnouncementKind kind = speech::AnnouncementKind::Limit, int topic = 0);
   SpeechChoice ChosenSpeech() const;
   // The system's voice reads Japanese kana reliably, kanji not: it gets texts of its own.
   bool SaidBySystemVoice() const;
-  void ShowSpeechOutcome(SpeechOutput output, const QString& failure);
+  void ShowSpeechOutcome(const SpeechOutcome& outcome);
 
   // Shows the readout in the units chosen, from what the readouts made.
   void Display(telemetry::Readout readout);
@@ -186,11 +188,8 @@ class DashboardWindow final : public QWidget,
   QSize outerSize_;
   bool shutDown_ = false;
   std::optional<std::chrono::milliseconds> cueLength_;  // of the cue this cycle sounded
-  AnnouncementOutput announcements_{[this](const SpeechOutcome& outcome) {
-    if (outcome.fate != speech::AnnouncementFate::Dropped) {
-      ShowSpeechOutcome(outcome.output, outcome.failure);
-    }
-  }};
+  AnnouncementOutput announcements_{
+      [this](const SpeechOutcome& outcome) { ShowSpeechOutcome(outcome); }};
   PollLoop* pollLoop_ = nullptr;  // owned by Qt's parent chain
   // Restarted by every cycle that reads a document; when it runs out, nothing says any more
   // that the truck is over speed, and the alarm falls silent.
