@@ -21,6 +21,18 @@ QString RunTool(const QString& program, const QStringList& arguments,
   return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
 }
 
+QString StartSimulator(QProcess& simulator, const QStringList& options) {
+  simulator.start(QStringLiteral(DASHWATCH_SIM),
+                  QStringList{QStringLiteral("--port"), QStringLiteral("0")} + options);
+  QString port;
+  while (port.isEmpty() && simulator.waitForReadyRead(20000)) {
+    const auto match = QRegularExpression(QStringLiteral(R"(listening on http://[^:]+:(\d+)/)"))
+                           .match(QString::fromUtf8(simulator.readAll()));
+    port = match.captured(1);
+  }
+  return port;
+}
+
 VirtualDisplay::VirtualDisplay() {
   // -displayfd: Xvfb chooses a free display and prints its number once it accepts clients.
   xvfb_.start(QStringLiteral("Xvfb"),

@@ -15,6 +15,10 @@ namespace dashwatch::app::test {
 QString RunTool(const QString& program, const QStringList& arguments,
                 const QProcessEnvironment& environment, int timeoutMs = 20000);
 
+// Starts dashwatch-sim on a free loopback port with the options; gives the port, or empty
+// text when the simulator did not say where it listens.
+QString StartSimulator(QProcess& simulator, const QStringList& options);
+
 // A virtual X display of its own (Xvfb picks a free display number), gone with the object.
 class VirtualDisplay {
  public:

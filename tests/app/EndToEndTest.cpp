@@ -20,7 +20,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -155,18 +154,7 @@ int ChangedPixels(const QImage& before, const QImage& after, const QRect& area) 
   return changed;
 }
 
-// Starts dashwatch-sim on a free loopback port with the options; gives the port.
-QString StartSimulator(QProcess& simulator, const QStringList& options) {
-  simulator.start(QStringLiteral(DASHWATCH_SIM),
-                  QStringList{QStringLiteral("--port"), QStringLiteral("0")} + options);
-  QString port;
-  while (port.isEmpty() && simulator.waitForReadyRead(kGenerousMs)) {
-    const auto match = QRegularExpression(QStringLiteral(R"(listening on http://[^:]+:(\d+)/)"))
-                           .match(QString::fromUtf8(simulator.readAll()));
-    port = match.captured(1);
-  }
-  return port;
-}
+using test::StartSimulator;
 
 QProcessEnvironment QuietEnvironment(const test::VirtualDisplay& display) {
   QProcessEnvironment environment = display.Environment();

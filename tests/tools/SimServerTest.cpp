@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -151,19 +152,48 @@ TEST(SimServer, BadCommandLinesAndReplayFilesExitWith2) {
   }
 }
 
-TEST(SimServer, APortInUseExitsWith1) {
+// Paused, nothing moves: a second later the game's clock, the speed, the engine, the limit
+// and every other member are what they were.
+TEST(SimServer, PausedServesTheSameFrozenDocumentASecondLater) {
+  const RunningSim sim = StartSim({"--paused"});
+  const auto first = Get(sim);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  const auto second = Get(sim);
+  ASSERT_TRUE(first && second);
+  EXPECT_THAT(first->body, HasSubstr(R"("paused":true)"));
+  EXPECT_EQ(second->body, first->body);
+}
+
+// Either server, plain or chaotic, says why it cannot listen and what to do.
+TEST(SimServer, APortInUseIsToldAsSuchAndExitsWith1) {
   const RunningSim first = StartSim();
-  const RunResult second =
-      RunProgram(DASHWATCH_SIM_PATH, {"--port", std::to_string(first.port)}, kGenerous);
-  EXPECT_EQ(second.exitCode, 1);
-  EXPECT_THAT(second.err, HasSubstr("cannot listen"));
+  const std::string port = std::to_string(first.port);
+  for (const std::vector<std::string>& options :
+       {std::vector<std::string>{}, std::vector<std::string>{"--chaos", "7"}}) {
+    std::vector<std::string> arguments{"--port", port};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    const RunResult second = RunProgram(DASHWATCH_SIM_PATH, arguments, kGenerous);
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_THAT(second.err, HasSubstr("cannot listen on 127.0.0.1 port " + port + ": port " + port +
+                                      " is in use"));
+    EXPECT_THAT(second.err, HasSubstr("--port N"));
+  }
+}
+
+// Reasons other than a port in use are told as what they are.
+TEST(SimServer, AnAddressThatIsNotThisMachinesIsToldSo) {
+  const RunResult result =
+      RunProgram(DASHWATCH_SIM_PATH, {"--address", "192.0.2.1", "--port", "0"}, kGenerous);
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_THAT(result.err, HasSubstr("not one of this machine's"));
 }
 
 TEST(SimServer, HelpExplainsEveryOption) {
   const RunResult result = RunProgram(DASHWATCH_SIM_PATH, {"--help"});
   EXPECT_EQ(result.exitCode, 0);
-  for (const char* option : {"--address", "--port", "--replay", "--status", "--empty", "--not-json",
-                             "--redirect", "--delay", "loopback"}) {
+  for (const char* option :
+       {"--address", "--port", "--replay", "--status", "--empty", "--not-json", "--redirect",
+        "--delay", "--chaos", "--chaos-halting", "--paused", "--no-game", "loopback"}) {
     EXPECT_THAT(result.out, HasSubstr(option));
   }
 }

@@ -89,15 +89,23 @@ TEST(TripScript, TheClockStaysReadableAcrossMonthsAndYears) {
   }
 }
 
-TEST(TripScript, PausedOnlyTheFlagChanges) {
-  for (const double t : {0.0, 150.0}) {
-    std::string paused = ScriptedDocument(t);
-    const auto flag = paused.find(R"("paused":false)");
-    ASSERT_NE(flag, std::string::npos);
-    paused.replace(flag, 14, R"("paused":true)");
-    EXPECT_EQ(ScriptedDocument(t, GameMode::Paused), paused);
+// A paused game stands still: whenever it is asked, the drive of the moment it was paused,
+// with only the flag to tell the two apart.
+TEST(TripScript, PausedTheDriveIsFrozenWithOnlyTheFlagChanged) {
+  std::string frozen = ScriptedDocument(sim::kPausedAtSeconds);
+  const auto flag = frozen.find(R"("paused":false)");
+  ASSERT_NE(flag, std::string::npos);
+  frozen.replace(flag, 14, R"("paused":true)");
+  for (const double t : {0.0, 1.0, 47.4, 150.0, kLoop + sim::kPausedAtSeconds, 100000.0}) {
+    EXPECT_EQ(ScriptedDocument(t, GameMode::Paused), frozen) << t;
   }
-  EXPECT_EQ(telemetry::StateOf(TripAt(150.0, GameMode::Paused)), telemetry::GameState::Paused);
+  const TripReadings paused = TripAt(150.0, GameMode::Paused);
+  EXPECT_EQ(telemetry::StateOf(paused), telemetry::GameState::Paused);
+  EXPECT_EQ(paused.untilRestStop, GameSeconds{610});
+  EXPECT_EQ(paused.fuelWarningOn, true);
+  const DashboardMembers shown = ReadDashboardMembers(ScriptedDocument(150.0, GameMode::Paused));
+  EXPECT_EQ(shown.speed, 88.0);
+  EXPECT_EQ(shown.speedLimit, 90.0);
 }
 
 TEST(TripScript, WithoutTheGameADocumentOfZeros) {

@@ -3,7 +3,6 @@
 // the real libspeechd. The window polls a telemetry server on loopback and plays cues of a
 // known length from data/ under a temporary current directory.
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -11,9 +10,7 @@
 #include <functional>
 #include <future>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -23,13 +20,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QToolTip>
 
+#include "BouyomiChanListener.h"
 #include "RawPort.h"
 #include "TelemetryServer.h"
 #include "TestProgramPlaces.h"
@@ -56,59 +52,7 @@ std::string DocumentWithLimit(int limit) {
          std::to_string(limit) + "}}";
 }
 
-// Bouyomi-chan's side: accepts one connection per message and keeps each text with the
-// moment its connection came.
-class BouyomiChanListener {
- public:
-  struct Heard {
-    std::string text;
-    Clock::time_point at;
-  };
-
-  BouyomiChanListener() {
-    std::promise<std::uint16_t> port;
-    thread_ = std::thread([this, &port] { Serve(port); });
-    port_ = port.get_future().get();
-  }
-  ~BouyomiChanListener() {
-    stopping_ = true;
-    thread_.join();
-  }
-
-  std::uint16_t Port() const { return port_; }
-  std::vector<Heard> Texts() {
-    const std::lock_guard lock(mutex_);
-    return heard_;
-  }
-
- private:
-  void Serve(std::promise<std::uint16_t>& port) {
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost, 0);
-    port.set_value(server.serverPort());
-    while (!stopping_) {
-      // A connection that came while the last one was read is pending already; the wait
-      // only reports new ones.
-      if (!server.hasPendingConnections() && !server.waitForNewConnection(50)) continue;
-      const Clock::time_point at = Clock::now();
-      const std::unique_ptr<QTcpSocket> socket(server.nextPendingConnection());
-      std::string bytes;
-      do {
-        bytes += socket->readAll().toStdString();
-      } while (socket->state() == QAbstractSocket::ConnectedState &&
-               socket->waitForReadyRead(2000));
-      bytes += socket->readAll().toStdString();
-      const std::lock_guard lock(mutex_);
-      heard_.push_back({bytes.size() >= 15 ? bytes.substr(15) : bytes, at});  // after the header
-    }
-  }
-
-  std::uint16_t port_ = 0;
-  std::atomic<bool> stopping_ = false;
-  std::mutex mutex_;
-  std::vector<Heard> heard_;
-  std::thread thread_;
-};
+using testsupport::BouyomiChanListener;
 
 // The texts heard, in the order they came.
 std::vector<std::string> Said(BouyomiChanListener& listener) {

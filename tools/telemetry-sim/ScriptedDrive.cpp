@@ -7,6 +7,7 @@ namespace dashwatch::sim {
 
 std::string ScriptedDocument(double secondsSinceStart, GameMode mode) {
   if (mode == GameMode::NotRunning) return WriteTelemetryDocument(DriveState{}, mode);
+  if (mode == GameMode::Paused) return WriteTelemetryDocument(DriveStateAt(kPausedAtSeconds), mode);
   return WriteTelemetryDocument(DriveStateAt(secondsSinceStart), mode);
 }
 

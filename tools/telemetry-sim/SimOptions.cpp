@@ -182,8 +182,10 @@ Options:
                  line, served as they stand (they are not checked). Each request gets
                  the next line; after the last line it starts over at the first. Blank
                  lines are skipped.
-  --paused       The drive's documents say the game is paused (game.paused true); the
-                 drive and the game's clock go on.
+  --paused       Answer as a server does while the game is paused: the drive frozen at
+                 110 s (88 km/h under a 90 limit, the rest stop 10 min away, the fuel
+                 warning on) with game.paused true. Every request gets the same
+                 document: the game's clock, speed, engine and limit stand still.
   --no-game      Answer as a server does while the game is not running: a valid
                  document with game.connected false, the readouts 0 and every time
                  and duration 0001-01-01T00:00:00Z.
@@ -225,8 +227,9 @@ When it is ready to answer, the simulator prints one line to standard output:
   dashwatch-sim listening on http://ADDR:PORT/api/ets2/telemetry
 It runs until interrupted (Ctrl+C, SIGINT or SIGTERM).
 
-Exit status: 0 after an interrupt, 1 when it cannot listen, 2 for a bad command line or
-an unreadable or empty replay file.
+Exit status: 0 after an interrupt, 1 when it cannot listen (standard error says why: the
+port in use by another program, a port that needs privileges, an address that is not this
+machine's), 2 for a bad command line or an unreadable or empty replay file.
 )";
 }
 

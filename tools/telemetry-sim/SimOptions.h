@@ -21,7 +21,7 @@ struct SimOptions {
   int delayMs = 0;
   std::optional<std::uint64_t> chaosSeed;  // misbehave, picking answers from this seed
   bool chaosHalting = false;               // chaos may include answers that halt the dashboard
-  bool paused = false;                     // the drive's documents say the game is paused
+  bool paused = false;                     // a paused game's documents: the drive frozen
   bool noGame = false;                     // documents of a server whose game is not running
   bool help = false;
 };

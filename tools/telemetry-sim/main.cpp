@@ -12,6 +12,7 @@
 #include "ChaosAnswer.h"
 #include "ChaosServer.h"
 #include "DocumentSource.h"
+#include "ListenProblem.h"
 #include "ReplaySource.h"
 #include "SimOptions.h"
 #include "SimServer.h"
@@ -78,7 +79,7 @@ int BindAndServe(Server& server, const dashwatch::sim::SimOptions& options) {
   const int port = server.Bind();
   if (port < 0) {
     std::cerr << "dashwatch-sim: cannot listen on " << options.address << " port " << options.port
-              << '\n';
+              << ": " << dashwatch::sim::WhyCannotListen(options.address, options.port) << '\n';
     return kExitCannotListen;
   }
   std::cout << "dashwatch-sim listening on http://" << UrlHost(options.address) << ':' << port
@@ -117,7 +118,7 @@ int main(int argc, char** argv) {
     dashwatch::sim::ChaosServer server(options.address, options.port, documents,
                                        [&picker] { return picker.Next(); });
     const int status = BindAndServe(server, options);
-    std::cout << "dashwatch-sim chaos answers: " << server.Summary() << std::endl;
+    if (status == 0) std::cout << "dashwatch-sim chaos answers: " << server.Summary() << std::endl;
     return status;
   }
   dashwatch::sim::SimServer server(options, std::move(replay));
