@@ -25,9 +25,10 @@ class BouyomiChanListener {
     Clock::time_point at;
   };
 
-  BouyomiChanListener() {
+  // On a free port, or on this one.
+  explicit BouyomiChanListener(std::uint16_t wanted = 0) {
     std::promise<std::uint16_t> port;
-    thread_ = std::thread([this, &port] { Serve(port); });
+    thread_ = std::thread([this, &port, wanted] { Serve(port, wanted); });
     port_ = port.get_future().get();
   }
   ~BouyomiChanListener() {
@@ -44,9 +45,9 @@ class BouyomiChanListener {
   }
 
  private:
-  void Serve(std::promise<std::uint16_t>& port) {
+  void Serve(std::promise<std::uint16_t>& port, std::uint16_t wanted) {
     QTcpServer server;
-    server.listen(QHostAddress::LocalHost, 0);
+    server.listen(QHostAddress::LocalHost, wanted);
     port.set_value(server.serverPort());
     while (!stopping_) {
       // A connection that came while the last one was read is pending already; the wait

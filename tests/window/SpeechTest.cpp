@@ -206,6 +206,28 @@ TEST_F(SpeechTest, ALimitAndARestWarningOfOneCycleAreBothSaidTheLimitFirst) {
                                       "Time for a rest stop"}));
 }
 
+// A warning that Bouyomi-chan could not take (not running yet) is said once it listens, as
+// long as the warning holds; the limit that failed with it is not said late.
+TEST_F(SpeechTest, AWarningTheVoiceCouldNotSayIsSaidOnceWhenItCan) {
+  std::uint16_t port = 0;
+  {
+    const BouyomiChanListener gone;  // a free port that nobody listens on once it is gone
+    port = gone.Port();
+  }
+  test::Trip trip;
+  trip.game = R"("connected":true,"paused":false,"nextRestStopTime":"0001-01-01T00:00:00Z")";
+  server_.Serve(200, test::TripDocument(trip));
+  OpenPolling("Language=en\nBouyomichan=1\nBouyomichanPort=" + std::to_string(port) + "\n");
+  ASSERT_TRUE(WaitFor([&] { return !Tip("Bouyomichan").isEmpty(); }));
+  QTest::qWait(1500);  // cycles that find the rest stop still due
+  BouyomiChanListener listener(port);
+  ASSERT_EQ(listener.Port(), port);
+  ASSERT_TRUE(WaitFor([&] { return !listener.Texts().empty(); }));
+  QTest::qWait(1500);
+  EXPECT_EQ(Said(listener), std::vector<std::string>{"Time for a rest stop"});
+  EXPECT_TRUE(Tip("Bouyomichan").isEmpty());
+}
+
 // A refused port: the poll goes on, the reader switch tells why, and the next announcement
 // that arrives clears it.
 TEST_F(SpeechTest, RefusedPortIsToldInTheTooltipAndClearedByTheNextDelivery) {
