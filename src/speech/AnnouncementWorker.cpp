@@ -10,7 +10,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A speaker of one step that blocks until it is done: Bouyomi-chan, SAPI's queue.
+// A speaker of one step that blocks until it is done: Bouyomi-chan.
 class StepSpeaker : public Speaker {
  public:
   explicit StepSpeaker(AnnouncementWorker::Deliver deliver) : deliver_(std::move(deliver)) {}
@@ -205,6 +205,7 @@ void AnnouncementWorker::SayOne(const std::shared_ptr<State>& state,
     if (const std::shared_ptr<State> owner = weak.lock()) {
       {
         const std::lock_guard endLock(owner->mutex);
+        if (serial < owner->ended) return;  // a late notice of an older text
         owner->ended = serial;
         owner->endedWhole = whole;
       }
@@ -253,7 +254,10 @@ void AnnouncementWorker::AwaitEnd(const std::shared_ptr<State>& state,
       speaker.CutOff();
       lock.lock();
       state->delivering = false;
-      if (!limitDue) {
+      if (state->ended == serial && state->endedWhole) {
+        // It ended whole just before the cut: said, and not to be said again.
+        state->Report(pending, AnnouncementFate::Said, {});
+      } else if (!limitDue) {
         state->Report(pending, AnnouncementFate::Failed,
                       Why(QT_TRANSLATE_NOOP("AnnouncementWorker",
                                             "The voice did not tell when the text ended")));

@@ -23,6 +23,12 @@ class SocketTimeLimit {
 
   // Shuts the socket down now: whatever waits on it returns.
   static void EndNow(int socket);
+  // A number of our own for a socket a library owns and may close by itself at any time
+  // (its reader thread does when the peer goes): shutting down our number still ends the
+  // library's calls, and never reaches another socket that took over a number it freed.
+  // -1 when none can be had.
+  static int HoldNumber(int socket);
+  static void ReleaseNumber(int held);
 
  private:
   void Watch();

@@ -1,6 +1,7 @@
 #include "SocketTimeLimit.h"
 
 #include <sys/socket.h>
+#include <unistd.h>
 
 namespace dashwatch::speech {
 
@@ -33,6 +34,14 @@ bool SocketTimeLimit::Stop() {
 
 void SocketTimeLimit::EndNow(int socket) {
   shutdown(socket, SHUT_RDWR);
+}
+
+int SocketTimeLimit::HoldNumber(int socket) {
+  return dup(socket);
+}
+
+void SocketTimeLimit::ReleaseNumber(int held) {
+  if (held >= 0) close(held);
 }
 
 void SocketTimeLimit::Watch() {

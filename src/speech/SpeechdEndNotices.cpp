@@ -16,7 +16,9 @@ struct Table {
 };
 
 Table& TheTable() {
-  static Table table;
+  // Never destroyed: a worker left behind at exit, and libspeechd's own thread, may still
+  // tell or ask after static destructors have run.
+  static Table& table = *new Table;
   return table;
 }
 

@@ -8,6 +8,8 @@
 #include <optional>
 #include <thread>
 
+#include "SocketTimeLimit.h"
+
 namespace dashwatch::speech {
 namespace {
 
@@ -16,6 +18,7 @@ struct Attempt {
   std::condition_variable done;
   bool finished = false;
   SPDConnection* connection = nullptr;
+  int socket = -1;
 };
 
 std::mutex lateMutex;
@@ -32,9 +35,13 @@ void Open(const std::shared_ptr<Attempt>& attempt) {
               << (error != nullptr ? error : "no reason given") << '\n';
   }
   std::free(error);
+  // At once, while the service has just answered: libspeechd's reader thread closes its
+  // socket by itself once the service goes.
+  const int socket = connection != nullptr ? SocketTimeLimit::HoldNumber(connection->socket) : -1;
   {
     const std::lock_guard lock(attempt->mutex);
     attempt->connection = connection;
+    attempt->socket = socket;
     attempt->finished = true;
   }
   attempt->done.notify_all();
@@ -48,9 +55,10 @@ std::optional<SpeechdOpening> TakeLate() {
   const std::lock_guard lock(late->mutex);
   if (!late->finished) return SpeechdOpening{SpeechdOpening::Outcome::NoAnswer};
   SPDConnection* connection = late->connection;
+  const int socket = late->socket;
   late.reset();
   if (connection == nullptr) return std::nullopt;
-  return SpeechdOpening{SpeechdOpening::Outcome::Open, connection, /*late=*/true};
+  return SpeechdOpening{SpeechdOpening::Outcome::Open, connection, /*late=*/true, socket};
 }
 
 }  // namespace
@@ -67,7 +75,7 @@ SpeechdOpening OpenSpeechDispatcher(std::chrono::steady_clock::duration limit) {
     return {SpeechdOpening::Outcome::NoAnswer};
   }
   if (attempt->connection == nullptr) return {SpeechdOpening::Outcome::NotReached};
-  return {SpeechdOpening::Outcome::Open, attempt->connection};
+  return {SpeechdOpening::Outcome::Open, attempt->connection, /*late=*/false, attempt->socket};
 }
 
 }  // namespace dashwatch::speech

@@ -11,6 +11,8 @@ struct SpeechdOpening {
   Outcome outcome = Outcome::NotReached;
   SPDConnection* connection = nullptr;  // when open; the caller closes it
   bool late = false;                    // made by an open given up on earlier
+  int socket = -1;  // when open: our own number for its socket (SocketTimeLimit::HoldNumber),
+                    // taken as soon as it was made; the caller releases it
 };
 
 // Opens a threaded connection to speech-dispatcher as a user's settings say (SPEECHD_ADDRESS,

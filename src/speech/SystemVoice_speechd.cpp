@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 
+#include <chrono>
+#include <optional>
+
 #include "AnnouncementWorker.h"
 #include "SocketTimeLimit.h"
 #include "SpeechdEndNotices.h"
@@ -16,6 +19,9 @@ using namespace std::chrono_literals;
 // As the Bouyomi-chan path has: reaching the service, and each exchange once connected.
 constexpr auto kConnectLimit = 1s;
 constexpr auto kExchangeLimit = 2s;
+// A service that is not installed is asked again only this much later: each try has
+// libspeechd start a process to spawn it.
+constexpr auto kNotReachedHeldFor = 10s;
 
 std::string Failure(const QString& why) {
   return QCoreApplication::translate("SystemVoice", "System voice not reached: %1")
@@ -54,7 +60,7 @@ class SpeechDispatcherSpeaker : public Speaker {
 
   void CutOff() override {
     if (connection_ == nullptr) return;
-    limit_.Start(connection_->socket, kExchangeLimit);
+    limit_.Start(socket_, kExchangeLimit);
     const bool failed = spd_cancel(connection_) < 0;
     if (limit_.Stop() || failed) Close();
   }
@@ -65,7 +71,7 @@ class SpeechDispatcherSpeaker : public Speaker {
       std::string why = Open();
       if (!why.empty()) return why;
     }
-    limit_.Start(connection_->socket, kExchangeLimit);
+    limit_.Start(socket_, kExchangeLimit);
     spd_set_language(connection_, announcement.language.c_str());
     const int message = spd_say(connection_, SPD_MESSAGE, announcement.text.c_str());
     if (limit_.Stop()) {
@@ -82,29 +88,38 @@ class SpeechDispatcherSpeaker : public Speaker {
   }
 
   std::string Open() {
+    const auto now = std::chrono::steady_clock::now();
+    if (notReachedAt_ && now - *notReachedAt_ < kNotReachedHeldFor) return NotInstalled();
+    notReachedAt_.reset();
     // A connection an open given up on made meanwhile may be dead by now: then a new one.
     for (;;) {
       const SpeechdOpening opening = OpenSpeechDispatcher(kConnectLimit);
       if (opening.outcome == SpeechdOpening::Outcome::NoAnswer) return NoAnswer();
       if (opening.outcome == SpeechdOpening::Outcome::NotReached) {
-        // Either the service or its voice module is missing (the module is only
-        // recommended); the module's package brings both.
-        return QCoreApplication::translate(
-                   "SystemVoice", "No voice installed: install speech-dispatcher-espeak-ng")
-            .toStdString();
+        notReachedAt_ = now;
+        return NotInstalled();
       }
       connection_ = opening.connection;
-      if (SetUp()) return {};
+      socket_ = opening.socket;
+      if (socket_ >= 0 && SetUp()) return {};
       Close();
       if (!opening.late) return NoAnswer();
     }
+  }
+
+  static std::string NotInstalled() {
+    // Either the service or its voice module is missing (the module is only recommended);
+    // the module's package brings both.
+    return QCoreApplication::translate("SystemVoice",
+                                       "No voice installed: install speech-dispatcher-espeak-ng")
+        .toStdString();
   }
 
   // Asks for the end and cancel events, which come on libspeechd's own thread.
   bool SetUp() {
     connection_->callback_end = &OnEvent;
     connection_->callback_cancel = &OnEvent;
-    limit_.Start(connection_->socket, kExchangeLimit);
+    limit_.Start(socket_, kExchangeLimit);
     const bool asked = spd_set_notification_on(connection_, SPD_END) == 0 &&
                        spd_set_notification_on(connection_, SPD_CANCEL) == 0;
     const int client = asked ? spd_get_client_id(connection_) : -1;
@@ -118,13 +133,17 @@ class SpeechDispatcherSpeaker : public Speaker {
     SpeechdEndNotices::Forget(client_);
     // Ended at once, not by asking a service that may not answer: the close then waits for
     // nothing.
-    SocketTimeLimit::EndNow(connection_->socket);
+    SocketTimeLimit::EndNow(socket_);
     spd_close(connection_);
+    SocketTimeLimit::ReleaseNumber(socket_);
     connection_ = nullptr;
+    socket_ = -1;
   }
 
   SocketTimeLimit limit_;
   SPDConnection* connection_ = nullptr;
+  int socket_ = -1;  // our own number for the connection's socket, see HoldNumber
+  std::optional<std::chrono::steady_clock::time_point> notReachedAt_;
   std::size_t client_ = 0;
 };
 

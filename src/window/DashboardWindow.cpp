@@ -144,6 +144,7 @@ void DashboardWindow::OnStartStopClicked() {
   pollLoop_->Stop();
   // Nothing tells any more whether the truck is over speed.
   noDocumentTimer_->stop();
+  noDocumentOverdue_ = false;
   overSpeed_.AbandonEpisode(alarmChannel_);
   SetPollingTag(0);
   setWindowTitle(tr("Dashwatch"));
@@ -201,7 +202,21 @@ void DashboardWindow::OnOverSpeedAlarmToggled(bool chosen) {
 }
 
 void DashboardWindow::OnNoDocumentForAWhile() {
+  // A request underway may yet bring a document (a slow server): its cycle decides.
+  if (pollLoop_->RequestInFlight()) {
+    noDocumentOverdue_ = true;
+    return;
+  }
   overSpeed_.AbandonEpisode(alarmChannel_);
+}
+
+void DashboardWindow::NoteDocumentRead(bool read) {
+  const bool overdue = std::exchange(noDocumentOverdue_, false);
+  if (read) {
+    noDocumentTimer_->start();
+  } else if (overdue) {
+    overSpeed_.AbandonEpisode(alarmChannel_);
+  }
 }
 
 std::string DashboardWindow::TelemetryUrl() {
@@ -215,12 +230,16 @@ void DashboardWindow::ShowFetched(const std::string& body, const std::string& fa
   fetchFailure_ = body.empty() ? failure : std::string();
   fetchUrl_ = url;
   statusPanels_[0]->setToolTip(body.empty() ? FetchFailureTip(failure, url) : QString());
-  // No document this cycle: a rest stop counting down or a range would be stale.
-  if (telemetry::ShowFetchedBody(body, *this, placement_, *this)) {
-    noDocumentTimer_->start();
-  } else {
-    coDriverPanels_->Clear();
+  bool read = false;
+  try {
+    read = telemetry::ShowFetchedBody(body, *this, placement_, *this);
+  } catch (...) {
+    NoteDocumentRead(false);  // a document that halts polling says nothing more
+    throw;
   }
+  NoteDocumentRead(read);
+  // No document this cycle: a rest stop counting down or a range would be stale.
+  if (!read) coDriverPanels_->Clear();
 }
 
 void DashboardWindow::ShutDown() {

@@ -119,6 +119,8 @@ class DashboardWindow final : public QWidget,
   void OnCoDriverChosen();
   void OnOverSpeedAlarmToggled(bool chosen);
   void OnNoDocumentForAWhile();
+  // Restarts the wait for the next document, or silences the alarm once it has run out.
+  void NoteDocumentRead(bool read);
 
   // Says the new limit, or its end, after the cue of this cycle.
   void AnnounceLimit(int lastLimit, int limitValue, std::chrono::milliseconds cueLength);
@@ -194,6 +196,7 @@ class DashboardWindow final : public QWidget,
   // Restarted by every cycle that reads a document; when it runs out, nothing says any more
   // that the truck is over speed, and the alarm falls silent.
   QTimer* noDocumentTimer_ = nullptr;  // owned by Qt's parent chain
+  bool noDocumentOverdue_ = false;     // it ran out while a request was underway
   // What the texts in the user's language were made from, to make them again in another.
   struct ShownReadout {
     std::string text;  // as the readouts made it, in metric units

@@ -1,6 +1,7 @@
 // The over-speed alarm as the driver hears it: the real window polling a loopback server,
 // its alarm mixed by SDL's disk driver into a file that the test reads while it grows. The
 // alarm here is a steady tone, so any stretch of silence in the output means it stopped.
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -41,7 +42,7 @@ std::string Document(int speed, int limit) {
 // What ends the alarm in each case, done to the running window.
 enum class Ending { StopPressed, BoxUnticked, ServerGone };
 
-class OverSpeedAlarmWindowTest : public testing::TestWithParam<Ending> {
+class AlarmOutputTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
@@ -74,20 +75,22 @@ class OverSpeedAlarmWindowTest : public testing::TestWithParam<Ending> {
     const auto size = std::filesystem::file_size(Path("output.raw"), error);
     return error ? 0 : size;
   }
-  // Whether the output written over the next `span` holds any sound.
-  bool SoundsFor(std::chrono::milliseconds span) const {
+  // The samples written over the next `span`.
+  std::vector<std::int16_t> Output(std::chrono::milliseconds span) const {
     const std::uintmax_t from = OutputBytes();
     const std::uintmax_t wanted =
         kBytesPerSecond * static_cast<std::uintmax_t>(span.count()) / 1000;
     EXPECT_TRUE(QTest::qWaitFor([&] { return OutputBytes() >= from + wanted; }, 10000));
     std::ifstream in(Path("output.raw"), std::ios::binary);
     in.seekg(static_cast<std::streamoff>(from));
-    std::vector<char> bytes(wanted);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    for (const char byte : bytes) {
-      if (byte != 0) return true;
-    }
-    return false;
+    std::vector<std::int16_t> samples(wanted / 2);
+    in.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(wanted));
+    return samples;
+  }
+  // Whether the output written over the next `span` holds any sound.
+  bool SoundsFor(std::chrono::milliseconds span) const {
+    const auto samples = Output(span);
+    return std::any_of(samples.begin(), samples.end(), [](std::int16_t s) { return s != 0; });
   }
   static bool WaitFor(const std::function<bool()>& condition) {
     return QTest::qWaitFor(condition, 10000);
@@ -98,6 +101,9 @@ class OverSpeedAlarmWindowTest : public testing::TestWithParam<Ending> {
   test::TelemetryServer server_;
   std::unique_ptr<DashboardWindow> form_;
 };
+
+class OverSpeedAlarmWindowTest : public AlarmOutputTest,
+                                 public testing::WithParamInterface<Ending> {};
 
 TEST_P(OverSpeedAlarmWindowTest, FallsSilentAtOnceAndTheNextDocumentDecidesAfresh) {
   auto* startStop = form_->findChild<QPushButton*>("Button1");
@@ -154,6 +160,24 @@ INSTANTIATE_TEST_SUITE_P(Endings, OverSpeedAlarmWindowTest,
                            }
                            return "";
                          });
+
+// A slow server whose every answer is a document, each after more than a second: the alarm
+// sounds on without a gap, since no cycle went without a document.
+TEST_F(AlarmOutputTest, ASlowServerThatAnswersKeepsItSounding) {
+  server_.SetDelay(1300ms);
+  server_.Serve(200, Document(90, 60));
+  QTest::mouseClick(form_->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+  ASSERT_TRUE(WaitFor([&] { return form_->OverSpeed().OverSpeedLatched(); }));
+  const auto samples = Output(3000ms);
+  std::size_t silent = 0;
+  std::size_t longestSilence = 0;
+  for (const std::int16_t sample : samples) {
+    silent = sample == 0 ? silent + 1 : 0;
+    longestSilence = std::max(longestSilence, silent);
+  }
+  EXPECT_LT(longestSilence, static_cast<std::size_t>(wavgen::kSampleRate / 20));  // 50 ms
+  EXPECT_TRUE(form_->OverSpeed().OverSpeedLatched());
+}
 
 }  // namespace
 }  // namespace dashwatch::window
