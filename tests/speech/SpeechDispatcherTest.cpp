@@ -191,5 +191,46 @@ TEST_F(SpeechDispatcher, ServiceThatNeverAnswersIsReportedAndTriedAgainLater) {
   EXPECT_EQ(standIn.Heard().back(), "Speed limit 60");
 }
 
+// The voice away for longer than an announcement may wait (a service that hangs, then is
+// restarted), with a limit and advice every second meanwhile: once it answers again, nothing
+// is said that was handed over more than 10 s before; what is still fresh is said.
+TEST_F(SpeechDispatcher, AfterTheVoiceWasAwayNothingOlderThanTenSecondsIsSaid) {
+  const std::filesystem::path socket = Socket("ssip-away");
+  Reports reports;
+  auto voice = MakeSystemVoice(reports.Keep());
+  const Clock::time_point start = Clock::now();
+  const auto sayEverySecond = [&](int from, int to) {
+    for (int second = from; second < to; ++second) {
+      std::this_thread::sleep_until(start + std::chrono::seconds(second));
+      const std::string at = std::to_string(second);
+      voice->Say({"Limit " + at, "en"}, Clock::now());
+      voice->Say({"Advice " + at, "en", AnnouncementKind::Advice, 1}, Clock::now());
+    }
+  };
+  {
+    SsipStandIn hung(socket, SsipStandIn::Behaviour::NeverAnswers);
+    sayEverySecond(0, 15);
+  }
+  SsipStandIn standIn(socket);
+  sayEverySecond(15, 18);
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        const auto heard = standIn.Heard();
+        return !heard.empty() && heard.back() == "Advice 17";
+      },
+      20s))
+      << ::testing::PrintToString(standIn.Heard());
+  for (const std::string& heard : standIn.Heard()) {
+    EXPECT_GT(std::stoi(heard.substr(heard.find(' ') + 1)), 15 - 10) << heard;  // at most 10 s old
+  }
+  // Each of the 36 reported once, as said exactly when it was heard.
+  ASSERT_TRUE(WaitFor([&] { return reports.All().size() == 36; }, 10s)) << reports.All().size();
+  const auto all = reports.All();
+  const auto said = std::count_if(all.begin(), all.end(), [](const AnnouncementReport& r) {
+    return r.fate == AnnouncementFate::Said;
+  });
+  EXPECT_EQ(static_cast<std::size_t>(said), standIn.Heard().size());
+}
+
 }  // namespace
 }  // namespace dashwatch::speech
