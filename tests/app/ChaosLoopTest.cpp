@@ -11,7 +11,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <QCoreApplication>
 #include <QProcess>
 #include <QTest>
 
@@ -140,9 +139,3 @@ TEST(ChaosLoop, EachWarningOfTheLoopIsSaidOnce) {
 
 }  // namespace
 }  // namespace dashwatch::app
-
-int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  QCoreApplication application(argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -558,9 +557,3 @@ TEST(EndToEnd, ShutdownSignalClosesTheSaveFailedBoxAndEnds) {
 
 }  // namespace
 }  // namespace dashwatch::app
-
-int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  QCoreApplication application(argc, argv);
-  return RUN_ALL_TESTS();
-}

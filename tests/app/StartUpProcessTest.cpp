@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -130,9 +129,3 @@ TEST_F(StartUpProcessTest, WithoutAPrivateFolderForTheLockTheProgramRunsAndSaysS
 
 }  // namespace
 }  // namespace dashwatch::app
-
-int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  QCoreApplication application(argc, argv);
-  return RUN_ALL_TESTS();
-}
