@@ -14,7 +14,7 @@ packages=(
   fonts-ipafont-gothic fonts-dejavu-core
   xvfb xauth x11-apps x11-utils xdotool imagemagick locales
   qt6-svg-dev desktop-file-utils appstream dpkg-dev passwd libspeechd-dev speech-dispatcher
-  qt6-l10n-tools qt6-translations-l10n
+  qt6-l10n-tools qt6-translations-l10n libasio-dev
 )
 fuzz=0 windows=0
 for flag in "$@"; do

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "DocumentWriter.h"
+#include "document/JsonWriter.h"
 
 namespace dashwatch::sim {
 namespace {
@@ -48,7 +48,7 @@ using ObjectRule = std::function<void(
     const Path& path, std::vector<std::pair<std::string, simdjson::dom::element>>& members,
     std::vector<std::pair<std::string, std::string>>& extras)>;
 
-void WriteObject(DocumentWriter& writer, const Path& path, simdjson::dom::object object,
+void WriteObject(document::JsonWriter& writer, const Path& path, simdjson::dom::object object,
                  const MemberRule& memberRule, const ObjectRule& objectRule) {
   std::vector<std::pair<std::string, simdjson::dom::element>> members;
   for (const auto field : object) members.emplace_back(std::string(field.key), field.value);
@@ -80,7 +80,7 @@ std::optional<std::string> Rewrite(std::string_view document, const MemberRule& 
   if (parser.parse(simdjson::padded_string(document)).get_object().get(root) != simdjson::SUCCESS) {
     return std::nullopt;
   }
-  DocumentWriter writer;
+  document::JsonWriter writer;
   writer.BeginObject();
   WriteObject(writer, {}, root, memberRule, objectRule);
   writer.EndObject();

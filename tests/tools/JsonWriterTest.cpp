@@ -1,11 +1,11 @@
-#include "DocumentWriter.h"
+#include "document/JsonWriter.h"
 
 #include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
 
-namespace dashwatch::sim {
+namespace dashwatch::document {
 namespace {
 
 struct DecimalCase {
@@ -14,7 +14,7 @@ struct DecimalCase {
   const char* text;
 };
 
-TEST(DocumentWriter, WritesDecimalsAsFixedPointWithAtLeastOneDecimal) {
+TEST(JsonWriter, WritesDecimalsAsFixedPointWithAtLeastOneDecimal) {
   const DecimalCase cases[] = {
       {80.0, 4, "80.0"},
       {87.65432, 4, "87.6543"},
@@ -27,7 +27,7 @@ TEST(DocumentWriter, WritesDecimalsAsFixedPointWithAtLeastOneDecimal) {
       {std::numeric_limits<double>::infinity(), 4, "null"},
   };
   for (const DecimalCase& c : cases) {
-    DocumentWriter w;
+    JsonWriter w;
     w.BeginObject();
     w.Decimal("v", c.value, c.decimals);
     w.EndObject();
@@ -35,8 +35,8 @@ TEST(DocumentWriter, WritesDecimalsAsFixedPointWithAtLeastOneDecimal) {
   }
 }
 
-TEST(DocumentWriter, NestsObjectsWithCommasAndEscapesTexts) {
-  DocumentWriter w;
+TEST(JsonWriter, NestsObjectsWithCommasAndEscapesTexts) {
+  JsonWriter w;
   w.BeginObject();
   w.Text("say", "a \"quote\", a \\ and a\ttab");
   w.Integer("gear", -1);
@@ -52,4 +52,4 @@ TEST(DocumentWriter, NestsObjectsWithCommasAndEscapesTexts) {
 }
 
 }  // namespace
-}  // namespace dashwatch::sim
+}  // namespace dashwatch::document

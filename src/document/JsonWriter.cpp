@@ -1,41 +1,43 @@
-#include "DocumentWriter.h"
+#include "document/JsonWriter.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
-namespace dashwatch::sim {
+#include "document/Utf8Repair.h"
 
-void DocumentWriter::BeginObject() {
+namespace dashwatch::document {
+
+void JsonWriter::BeginObject() {
   Separate();
   out_ += '{';
   needsComma_ = false;
 }
 
-void DocumentWriter::BeginObject(std::string_view key) {
+void JsonWriter::BeginObject(std::string_view key) {
   Key(key);
   out_ += '{';
   needsComma_ = false;
 }
 
-void DocumentWriter::EndObject() {
+void JsonWriter::EndObject() {
   out_ += '}';
   needsComma_ = true;
 }
 
-void DocumentWriter::Text(std::string_view key, std::string_view value) {
+void JsonWriter::Text(std::string_view key, std::string_view value) {
   Key(key);
   AppendString(value);
   needsComma_ = true;
 }
 
-void DocumentWriter::Boolean(std::string_view key, bool value) {
+void JsonWriter::Boolean(std::string_view key, bool value) {
   Key(key);
   out_ += value ? "true" : "false";
   needsComma_ = true;
 }
 
-void DocumentWriter::Integer(std::string_view key, std::int64_t value) {
+void JsonWriter::Integer(std::string_view key, std::int64_t value) {
   Key(key);
   char buffer[24];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -43,7 +45,7 @@ void DocumentWriter::Integer(std::string_view key, std::int64_t value) {
   needsComma_ = true;
 }
 
-void DocumentWriter::Decimal(std::string_view key, double value, int decimals) {
+void JsonWriter::Decimal(std::string_view key, double value, int decimals) {
   Key(key);
   // JSON has no NaN or infinity; the drive never makes one, but a document must stay valid.
   if (!std::isfinite(value)) {
@@ -71,29 +73,39 @@ void DocumentWriter::Decimal(std::string_view key, double value, int decimals) {
   needsComma_ = true;
 }
 
-void DocumentWriter::Raw(std::string_view key, std::string_view json) {
+void JsonWriter::Raw(std::string_view key, std::string_view json) {
   Key(key);
   out_.append(json);
   needsComma_ = true;
 }
 
-void DocumentWriter::Key(std::string_view key) {
+void JsonWriter::Key(std::string_view key) {
   Separate();
   AppendString(key);
   out_ += ':';
 }
 
-void DocumentWriter::Separate() {
+void JsonWriter::Separate() {
   if (needsComma_) {
     out_ += ',';
   }
 }
 
-void DocumentWriter::AppendString(std::string_view text) {
+void JsonWriter::AppendString(std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
   out_ += '"';
-  for (const char c : text) {
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const char c = text[at];
     const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x80) {
+      // A run of non-ASCII bytes goes out as valid UTF-8, whatever the source handed in.
+      std::size_t end = at;
+      while (end < text.size() && static_cast<unsigned char>(text[end]) >= 0x80) ++end;
+      AppendValidUtf8(out_, text.substr(at, end - at));
+      at = end;
+      continue;
+    }
     if (c == '"' || c == '\\') {
       out_ += '\\';
       out_ += c;
@@ -104,8 +116,9 @@ void DocumentWriter::AppendString(std::string_view text) {
     } else {
       out_ += c;
     }
+    ++at;
   }
   out_ += '"';
 }
 
-}  // namespace dashwatch::sim
+}  // namespace dashwatch::document

@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
-namespace dashwatch::sim {
+namespace dashwatch::document {
 
 // A tiny writer of compact JSON. Numbers are formatted with std::to_chars, so they always
 // carry '.' as the decimal point, whatever locale the process runs under. The caller keeps
 // the nesting right; the writer only places the commas.
-class DocumentWriter {
+class JsonWriter {
  public:
   void BeginObject();
   void BeginObject(std::string_view key);
@@ -35,4 +35,4 @@ class DocumentWriter {
   bool needsComma_ = false;
 };
 
-}  // namespace dashwatch::sim
+}  // namespace dashwatch::document
