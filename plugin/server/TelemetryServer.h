@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "server/PluginLog.h"
+#include "server/ServerSettings.h"
+
+namespace dashwatch::plugin {
+
+// Makes the document for one request; called on the server's thread, never the game's.
+using DocumentSource = std::function<std::string()>;
+
+// What Start found: listening, or why not (the server then tries again every few seconds).
+struct StartReport {
+  bool listening = false;
+  std::string problem;  // e.g. "127.0.0.1:25555 is in use by another program"
+};
+
+// The plugin's HTTP server: GET and POST /api/ets2/telemetry on one thread of its own,
+// event-driven, so that any number of keep-alive, idle or half-sent connections never hold
+// up another. Everything a client sends is bounded and timed; nothing of a request reaches
+// a path, a command or the game.
+class TelemetryServer {
+ public:
+  TelemetryServer(ServerSettings settings, DocumentSource document, PluginLog& log);
+  ~TelemetryServer();  // Stop()
+  TelemetryServer(const TelemetryServer&) = delete;
+  TelemetryServer& operator=(const TelemetryServer&) = delete;
+
+  // Binds at once (so the caller can log the outcome) and starts the server's thread; a
+  // failed bind is retried on that thread, and its later success posted to the log.
+  StartReport Start();
+  // Closes every connection and joins the thread; returns within a second whatever the
+  // clients do.
+  void Stop();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace dashwatch::plugin
