@@ -53,9 +53,15 @@ void JsonWriter::Decimal(std::string_view key, double value, int decimals) {
     needsComma_ = true;
     return;
   }
-  char buffer[64];
-  auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  // Fixed notation of the largest double takes 309 digits before the point.
+  char buffer[400];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                     std::chars_format::fixed, std::clamp(decimals, 0, 60));
+  if (result.ec != std::errc()) {
+    out_ += "null";
+    needsComma_ = true;
+    return;
+  }
   std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
   const auto point = text.find('.');
   if (point == std::string_view::npos) {

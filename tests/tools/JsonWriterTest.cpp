@@ -25,13 +25,19 @@ TEST(JsonWriter, WritesDecimalsAsFixedPointWithAtLeastOneDecimal) {
       {1400.0, 2, "1400.0"},
       {-31234.56789, 4, "-31234.5679"},
       {std::numeric_limits<double>::infinity(), 4, "null"},
+      {-1e70, 2, "-10000000000000000725314363815292351261583744096465219555182101554790400.0"},
+      {std::numeric_limits<double>::max(), 4, nullptr},  // whole, however long
   };
   for (const DecimalCase& c : cases) {
     JsonWriter w;
     w.BeginObject();
     w.Decimal("v", c.value, c.decimals);
     w.EndObject();
-    EXPECT_EQ(w.Result(), std::string("{\"v\":") + c.text + "}") << c.value;
+    if (c.text) {
+      EXPECT_EQ(w.Result(), std::string("{\"v\":") + c.text + "}") << c.value;
+    } else {
+      EXPECT_EQ(w.Result().size(), 5u + 309u + 2u + 1u) << w.Result();
+    }
   }
 }
 
