@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "CountedAllocations.h"
 #include "DocumentReading.h"
 #include "FakeGame.h"
 #include "game/DocumentCache.h"
@@ -120,6 +121,44 @@ TEST(GameTelemetry, ConfigurationAndGameplayEventsReachTheFrame) {
   r.game.SendGameplayEvent("job.delivered");
   r.game.SendFrameEnd();
   EXPECT_EQ(MemberAt(r.Document(), "/job/destinationCity"), Member(std::string()));
+}
+
+// What the game's thread does in its frames (configurations, events, channel values, the
+// frame end that publishes) allocates nothing: texts go into the frame's own arrays.
+TEST(GameTelemetry, GamesThreadAllocatesNothingInItsFrames) {
+  Registered r;
+  const std::string longCity(300, 'x');
+  const std::vector<sdk::NamedValue> job = {
+      Attribute("destination.city", StringValue(longCity.c_str())),
+      Attribute("cargo", StringValue("Lumber")),
+      Attribute("income", U64Value(5000)),
+      {}};
+  const std::vector<sdk::NamedValue> truck = {Attribute("brand", StringValue("Scania")),
+                                              Attribute("fuel.capacity", FloatValue(400.0f)),
+                                              {}};
+  const sdk::Configuration jobConfiguration{"job", job.data()};
+  const sdk::Configuration truckConfiguration{"truck", truck.data()};
+  const sdk::NamedValue noAttributes{};
+  const sdk::GameplayEvent delivered{"job.delivered", &noAttributes};
+  const sdk::Value speed = FloatValue(20.0f);
+  const std::string speedChannel = "truck.speed", rpmChannel = "truck.engine.rpm";
+  std::size_t allocations = 0;
+  {
+    const CountedAllocations counted;
+    for (int frame = 0; frame < 100; ++frame) {
+      r.game.SendEvent(sdk::kConfiguration, &jobConfiguration);
+      r.game.SendEvent(sdk::kConfiguration, &truckConfiguration);
+      r.game.SendEvent(frame % 2 == 0 ? sdk::kStarted : sdk::kPaused);
+      r.game.SendEvent(sdk::kFrameStart);
+      r.game.SendChannel(speedChannel, &speed);
+      r.game.SendChannel(rpmChannel, nullptr);
+      r.game.SendEvent(sdk::kGameplay, &delivered);
+      r.game.SendFrameEnd();
+    }
+    allocations = counted.Count();
+  }
+  EXPECT_EQ(allocations, 0u);
+  EXPECT_EQ(r.telemetry.Working().truck.brand.View(), "Scania");
 }
 
 TEST(GameTelemetry, UnregisterTakesBackEverything) {

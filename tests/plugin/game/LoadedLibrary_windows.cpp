@@ -1,5 +1,6 @@
-#include <tlhelp32.h>
 #include <windows.h>
+// After windows.h, which declares its types.
+#include <tlhelp32.h>
 
 #include "LoadedLibrary.h"
 
