@@ -1,101 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 #include <thread>
 
 #include "FakeGame.h"
 #include "LoadedLibrary.h"
+#include "PluginUnderTest.h"
 #include "sdk/TelemetrySdk.h"
 
 namespace dashwatch::plugin::test {
 namespace {
 
-namespace fs = std::filesystem;
-
 const std::string kUrlPath = "/api/ets2/telemetry";
-
-// A copy of the built plugin in a fresh folder of its own, as in the game's plugins folder,
-// with a settings file beside it if given. The folder's name is not ASCII, as a player's
-// folder may not be.
-class PluginFolder {
- public:
-  explicit PluginFolder(const std::string& settings = {}) {
-    static int made = 0;
-    const std::u8string name =
-        u8"dashwatch-plugin-テスト-Straße-" +
-        std::u8string(reinterpret_cast<const char8_t*>(std::to_string(RandomNumber()).c_str())) +
-        u8"-" + std::u8string(reinterpret_cast<const char8_t*>(std::to_string(++made).c_str()));
-    folder_ = fs::temp_directory_path() / fs::path(name);
-    fs::create_directories(folder_);
-    library_ = folder_ / fs::path(DASHWATCH_PLUGIN_FILE).filename();
-    fs::copy_file(DASHWATCH_PLUGIN_FILE, library_);
-    if (!settings.empty()) {
-      std::ofstream(folder_ / "dashwatch-telemetry.ini", std::ios::binary) << settings;
-    }
-  }
-  ~PluginFolder() {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
-  const fs::path& Library() const { return library_; }
-
-  static unsigned RandomNumber() {
-    static std::mt19937 random{std::random_device{}()};
-    return random();
-  }
-
- private:
-  fs::path folder_;
-  fs::path library_;
-};
-
-// A port for the settings file: random, so that parallel tests rarely meet.
-std::uint16_t SomePort() {
-  return static_cast<std::uint16_t>(30000 + PluginFolder::RandomNumber() % 30000);
-}
-
-std::string SettingsWithPort(std::uint16_t port) {
-  return "[Server]\r\nAddress=127.0.0.1\r\nPort=" + std::to_string(port) + "\r\n";
-}
-
-// The plugin loaded, with its two exports.
-struct Plugin {
-  explicit Plugin(const fs::path& file) : library(file) {
-    init = reinterpret_cast<sdk::InitFunction>(library.Function(sdk::kInitName));
-    shutdown = reinterpret_cast<sdk::ShutdownFunction>(library.Function(sdk::kShutdownName));
-  }
-  bool Ready() const { return library.Loaded() && init != nullptr && shutdown != nullptr; }
-
-  LoadedLibrary library;
-  sdk::InitFunction init = nullptr;
-  sdk::ShutdownFunction shutdown = nullptr;
-};
-
-// What the game does after shutdown: whatever is still registered is removed.
-void ShutDown(Plugin& plugin, FakeGame& game) {
-  plugin.shutdown();
-  game.events.clear();
-  game.channels.clear();
-}
-
-// A few frames of driving with a job, as the game sends them.
-void Drive(const FakeGame& game, int frames) {
-  std::string city = "Köln";
-  game.SendConfiguration("job", {Attribute("destination.city", StringValue(city.c_str())),
-                                 Attribute("delivery.time", U32Value(5000))});
-  game.SendEvent(sdk::kStarted);
-  for (int i = 0; i < frames; ++i) {
-    const sdk::FrameStart start{0, 0, 16667u * i, 16667u * i, 0};
-    game.SendEvent(sdk::kFrameStart, &start);
-    const sdk::Value speed = FloatValue(0.1f * i);
-    game.SendChannel("truck.speed", &speed);
-    game.SendFrameEnd();
-  }
-}
 
 struct Refusal {
   const char* what;
