@@ -46,8 +46,10 @@ std::string SettingsWithPort(std::uint16_t port) {
   return "[Server]\r\nAddress=127.0.0.1\r\nPort=" + std::to_string(port) + "\r\n";
 }
 
+// Below the ports Linux hands out for outgoing connections (32768 and up), where the closed
+// connections of other programs linger.
 std::uint16_t SomePort() {
-  return static_cast<std::uint16_t>(30000 + RandomNumber() % 30000);
+  return static_cast<std::uint16_t>(20000 + RandomNumber() % 12000);
 }
 
 void ShutDown(Plugin& plugin, FakeGame& game) {
