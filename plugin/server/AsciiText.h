@@ -34,4 +34,17 @@ inline std::string_view TrimBlanks(std::string_view text) {
   return text;
 }
 
+// A value for a line in the game's log, in quotes: printable ASCII only (others become '?')
+// and at most 60 of them, so that the log gets no control bytes and no broken UTF-8.
+inline std::string QuotedForLog(std::string_view value) {
+  constexpr std::size_t kLongest = 60;
+  std::string quoted = "\"";
+  for (std::size_t i = 0; i < value.size() && i < kLongest; ++i) {
+    const char c = value[i];
+    quoted += c >= 0x20 && c < 0x7F ? c : '?';
+  }
+  if (value.size() > kLongest) quoted += "...";
+  return quoted + "\"";
+}
+
 }  // namespace dashwatch::plugin

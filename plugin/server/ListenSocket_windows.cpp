@@ -13,7 +13,8 @@ void PrepareListeningSocket(asio::ip::tcp::acceptor& acceptor) {
 }
 
 void KeepFromChildProcesses(asio::ip::tcp::socket::native_handle_type socket) {
-  ::SetHandleInformation(reinterpret_cast<HANDLE>(socket), HANDLE_FLAG_INHERIT, 0);
+  const SOCKET handle = socket;  // Asio wraps it in a type of its own here
+  ::SetHandleInformation(reinterpret_cast<HANDLE>(handle), HANDLE_FLAG_INHERIT, 0);
 }
 
 }  // namespace dashwatch::plugin

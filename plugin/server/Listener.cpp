@@ -63,13 +63,22 @@ std::string Listener::Start() {
   return {};
 }
 
-void Listener::Shutdown() {
+void Listener::Shutdown() noexcept {
   stopped_ = true;
+  listeningPort_ = 0;
   asio::error_code ignored;
   acceptor_.close(ignored);
-  retry_.cancel();
-  context_.connections.CloseAll();
-  listeningPort_ = 0;
+  try {
+    retry_.cancel();
+  } catch (...) {
+    // Its handler finds the listener stopped.
+  }
+  // Closing takes no memory; a connection left open by a throw here closes when the
+  // io_context that holds it goes.
+  try {
+    context_.connections.CloseAll();
+  } catch (...) {
+  }
 }
 
 asio::error_code Listener::Bind() {

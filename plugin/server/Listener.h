@@ -25,7 +25,7 @@ class Listener {
   // tries again every bindRetryInterval, posting a line to the log once it listens.
   std::string Start();
   // On the server's thread: closes the socket and every connection.
-  void Shutdown();
+  void Shutdown() noexcept;
 
  private:
   asio::error_code Bind();

@@ -14,7 +14,6 @@ namespace dashwatch::plugin {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::size_t kLongestQuotedValue = 60;
 
 // The file's lines, ended by CRLF, LF or a lone CR, numbered from 1.
 class LineCursor {
@@ -40,18 +39,6 @@ class LineCursor {
   std::string_view rest_;
   std::size_t number_ = 0;
 };
-
-// A value for a warning: printable ASCII only, shortened, so that the game's log gets no
-// control bytes and no broken UTF-8 from a file.
-std::string Quoted(std::string_view value) {
-  std::string quoted = "\"";
-  for (std::size_t i = 0; i < value.size() && i < kLongestQuotedValue; ++i) {
-    const char c = value[i];
-    quoted += c >= 0x20 && c < 0x7F ? c : '?';
-  }
-  if (value.size() > kLongestQuotedValue) quoted += "...";
-  return quoted + "\"";
-}
 
 // A ';' or '#' after a blank starts a comment at the end of a value.
 std::string_view WithoutEndComment(std::string_view value) {
@@ -98,13 +85,15 @@ class SettingsReader {
     }
     const std::size_t equals = line.find('=');
     if (!inServer_) return;  // other sections belong to others
-    if (equals == std::string_view::npos) return Warn(Quoted(line) + " is not a setting; ignored");
+    if (equals == std::string_view::npos)
+      return Warn(QuotedForLog(line) + " is not a setting; ignored");
     const std::string_view key = TrimBlanks(line.substr(0, equals));
     const std::string_view value = WithoutEndComment(TrimBlanks(line.substr(equals + 1)));
     if (EqualsIgnoringCase(key, "Address")) return ReadAddress(value);
     if (EqualsIgnoringCase(key, "Port")) return ReadPortValue(value);
     if (EqualsIgnoringCase(key, "AllowOrigin")) return ReadAllowOrigin(value);
-    Warn("the setting " + Quoted(key) + " is not known (Address, Port, AllowOrigin); ignored");
+    Warn("the setting " + QuotedForLog(key) +
+         " is not known (Address, Port, AllowOrigin); ignored");
   }
 
   void ReadAddress(std::string_view value) {
@@ -114,7 +103,7 @@ class SettingsReader {
       return;
     }
     settings_.address = defaults.address;
-    Warn("Address " + Quoted(value) + " is not an IPv4 or IPv6 address or localhost; " +
+    Warn("Address " + QuotedForLog(value) + " is not an IPv4 or IPv6 address or localhost; " +
          defaults.address + " is used");
   }
 
@@ -125,7 +114,7 @@ class SettingsReader {
       return;
     }
     settings_.port = defaults.port;
-    Warn("Port " + Quoted(value) + " is not a port number from 1 to 65535; " +
+    Warn("Port " + QuotedForLog(value) + " is not a port number from 1 to 65535; " +
          std::to_string(defaults.port) + " is used");
   }
 
@@ -139,7 +128,7 @@ class SettingsReader {
       return;
     }
     settings_.allowOrigin.clear();
-    Warn("AllowOrigin " + Quoted(value) +
+    Warn("AllowOrigin " + QuotedForLog(value) +
          " is not *, null or an origin like http://192.168.1.20:8080 (no path); no "
          "Access-Control-Allow-Origin is sent");
   }

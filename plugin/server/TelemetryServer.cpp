@@ -11,6 +11,7 @@
 #include <asio/post.hpp>
 
 #include "server/AllowedOrigin.h"
+#include "server/AsciiText.h"
 #include "server/IpAddress.h"
 #include "server/Listener.h"
 #include "server/NetworkUse.h"
@@ -41,6 +42,10 @@ AnswerPolicy MakePolicy(const IpAddress& address, const ServerSettings& settings
              "AllowOrigin is not *, null or an origin; no Access-Control-Allow-Origin is sent");
   }
   return policy;
+}
+
+StartReport NotStarted(std::string problem) {
+  return {false, std::move(problem), {}};
 }
 
 // Runs the handlers until Stop; one that throws (none should) does not end the server.
@@ -85,7 +90,8 @@ struct TelemetryServer::Impl {
   ServerLimits limits;
   std::mutex mutex;  // Start and Stop, from whichever thread
   std::unique_ptr<ServerRun> run;
-  std::string problem;  // why the current run does not listen (yet)
+  std::string problem;   // why the current run does not listen (yet)
+  std::string endpoint;  // where the current run listens or tries to
   std::atomic<std::uint16_t> listeningPort{0};
 
   StartReport StartRun();
@@ -93,26 +99,24 @@ struct TelemetryServer::Impl {
 };
 
 StartReport TelemetryServer::Impl::StartRun() {
-  if (run) {
-    if (listeningPort != 0) return {true, {}};
-    return {false, problem};
-  }
+  if (run) return {listeningPort != 0, problem, endpoint};
   const auto address = ParseIpAddress(settings.address);
   if (!address) {
-    return {false, "the address \"" + settings.address +
-                       "\" is not an IPv4 or IPv6 address or localhost; the server does not "
-                       "start"};
+    return NotStarted("the address " + QuotedForLog(settings.address) +
+                      " is not an IPv4 or IPv6 address or localhost; the server does not start");
   }
-  const asio::ip::tcp::endpoint endpoint(ToAsio(*address), settings.port);
+  const asio::ip::tcp::endpoint bindTo(ToAsio(*address), settings.port);
   auto next = std::make_unique<ServerRun>(
-      ServerContext{limits, MakePolicy(*address, settings, log), document, {}}, endpoint, log,
+      ServerContext{limits, MakePolicy(*address, settings, log), document, {}}, bindTo, log,
       listeningPort);
-  if (!next->network.Started()) return {false, "the system's sockets cannot be used"};
+  if (!next->network.Started()) return NotStarted("the system's sockets cannot be used");
   problem = next->listener.Start();
+  endpoint =
+      EndpointText({bindTo.address(), listeningPort != 0 ? listeningPort.load() : settings.port});
   ServerRun* started = next.get();
   next->thread = std::thread([started] { RunUntilStopped(started->io); });
   run = std::move(next);
-  return {problem.empty(), problem};
+  return {problem.empty(), problem, endpoint};
 }
 
 void TelemetryServer::Impl::StopRun() {
@@ -132,6 +136,7 @@ void TelemetryServer::Impl::StopRun() {
   run.reset();
   listeningPort = 0;
   problem.clear();
+  endpoint.clear();
 }
 
 TelemetryServer::TelemetryServer(ServerSettings settings, DocumentSource document, PluginLog& log,
@@ -149,13 +154,13 @@ TelemetryServer::~TelemetryServer() {
 
 StartReport TelemetryServer::Start() noexcept {
   try {
-    if (!impl_) return {false, "no memory for the server"};
+    if (!impl_) return NotStarted("no memory for the server");
     const std::lock_guard lock(impl_->mutex);
     return impl_->StartRun();
   } catch (const std::exception& error) {
-    return {false, std::string("the server cannot start: ") + error.what()};
+    return NotStarted(std::string("the server cannot start: ") + error.what());
   } catch (...) {
-    return {false, "the server cannot start"};
+    return NotStarted("the server cannot start");
   }
 }
 

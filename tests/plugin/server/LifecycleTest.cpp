@@ -92,6 +92,7 @@ TEST(Lifecycle, StartsAndStopsTwentyTimesOnTheSamePort) {
     const StartReport report = server.Start();
     ASSERT_TRUE(report.listening) << "run " << run << ": " << report.problem;
     EXPECT_EQ(server.ListeningPort(), settings.port);
+    EXPECT_EQ(report.endpoint, "127.0.0.1:" + std::to_string(settings.port));
     ExpectServedAndClosed(settings.port);
     HttpTestClient idle(settings.port);
     ASSERT_TRUE(idle.Connected());
@@ -142,6 +143,7 @@ TEST(Lifecycle, ATakenPortIsReportedAndTakenOnceItIsFree) {
   RunningServer server(settings, limits);
   const std::string where = "127.0.0.1:" + std::to_string(holder.Port());
   EXPECT_FALSE(server.Report().listening);
+  EXPECT_EQ(server.Report().endpoint, where);
   EXPECT_TRUE(Contains(server.Report().problem, where)) << server.Report().problem;
   EXPECT_TRUE(Contains(server.Report().problem, "another program")) << server.Report().problem;
   EXPECT_EQ(server.Port(), 0);
@@ -166,6 +168,7 @@ TEST(Lifecycle, AnAddressThatIsNoneOrNotHereIsAProblemNotACrash) {
     settings.address = address;
     RunningServer server(settings);
     EXPECT_FALSE(server.Report().listening) << address;
+    EXPECT_EQ(server.Report().endpoint, "") << address;
     EXPECT_TRUE(Contains(server.Report().problem, "not an IPv4 or IPv6 address"))
         << server.Report().problem;
   }
