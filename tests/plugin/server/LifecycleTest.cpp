@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <asio/io_context.hpp>
@@ -27,6 +28,12 @@ std::size_t ThreadCount() {
   }
 #endif
   return count;
+}
+
+// A joined thread leaves the system's list a moment after join returns.
+std::size_t ThreadCountOnceSettled(std::size_t expected) {
+  for (int i = 0; i < 200 && ThreadCount() != expected; ++i) std::this_thread::sleep_for(5ms);
+  return ThreadCount();
 }
 
 bool Contains(const std::string& text, const std::string& part) {
@@ -84,7 +91,7 @@ TEST(Lifecycle, StartsAndStopsTwentyTimesOnTheSamePort) {
     settings.port = first.Port();
     ExpectServedAndClosed(settings.port);
   }
-  const std::size_t threadsBefore = ThreadCount();
+  const std::size_t threadsBefore = ThreadCountOnceSettled(1);  // the test's own
   PluginLog log;
   TelemetryServer server(
       settings, [] { return kDocument; }, log);
@@ -97,7 +104,8 @@ TEST(Lifecycle, StartsAndStopsTwentyTimesOnTheSamePort) {
     HttpTestClient idle(settings.port);
     ASSERT_TRUE(idle.Connected());
     server.Stop();
-    EXPECT_EQ(ThreadCount(), threadsBefore) << "run " << run << " left a thread";
+    EXPECT_EQ(ThreadCountOnceSettled(threadsBefore), threadsBefore)
+        << "run " << run << " left a thread";
     EXPECT_TRUE(idle.ClosedWithin(2s));
   }
   EXPECT_TRUE(log.TakeIfFree().empty());

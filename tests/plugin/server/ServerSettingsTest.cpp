@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -128,10 +129,10 @@ class SettingsFileOnDisk : public ::testing::Test {
   void Write(const std::string& text) { std::ofstream(path_, std::ios::binary) << text; }
   void TearDown() override { std::filesystem::remove(path_); }
 
+  // A name of its own, as other runs of the tests may run at the same time.
   const std::filesystem::path path_ =
       std::filesystem::temp_directory_path() /
-      ("dashwatch-telemetry-" +
-       std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".ini");
+      ("dashwatch-telemetry-" + std::to_string(std::random_device()()) + ".ini");
 };
 
 TEST_F(SettingsFileOnDisk, IsRead) {
