@@ -43,7 +43,10 @@ void ConnectionSet::CloseAll() {
 }
 
 Connection::Connection(asio::ip::tcp::socket socket, ServerContext& context)
-    : socket_(std::move(socket)), deadline_(socket_.get_executor()), context_(context) {}
+    : socket_(std::move(socket)),
+      deadline_(socket_.get_executor()),
+      context_(context),
+      headScanner_(context.limits) {}
 
 void Connection::Begin() {
   Guarded(*this, [this] {
@@ -88,7 +91,7 @@ void Connection::Advance() {
 
 // The head, once it is all there; false when the connection reads on or fails instead.
 bool Connection::ReadHead() {
-  const HeadScan scan = ScanForHead(buffered_, context_.limits);
+  const HeadScan scan = headScanner_.Scan(buffered_);
   if (scan.errorStatus != 0) {
     Fail(scan.errorStatus);
     return false;
@@ -100,6 +103,7 @@ bool Connection::ReadHead() {
   HeadParse parse =
       ParseRequestHead(std::string_view(buffered_).substr(0, scan.length), context_.limits);
   buffered_.erase(0, scan.length);
+  headScanner_.Restart();
   if (parse.errorStatus != 0) {
     Fail(parse.errorStatus);
     return false;

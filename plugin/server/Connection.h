@@ -46,6 +46,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   Phase phase_ = Phase::Idle;
   std::array<char, 4096> chunk_{};
   std::string buffered_;  // read, not yet taken by a request
+  HeadScanner headScanner_;
   RequestHead request_;
   std::size_t bodyLeft_ = 0;
   std::size_t lingered_ = 0;

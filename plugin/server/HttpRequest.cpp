@@ -48,7 +48,8 @@ bool IsToken(std::string_view text) {
 bool IsTarget(std::string_view text) {
   if (text.empty() || (text.front() != '/' && text != "*")) return false;
   for (const char c : text) {
-    if (c <= 0x20 || c >= 0x7F) return false;
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte <= 0x20 || byte >= 0x7F) return false;
   }
   return true;
 }
@@ -211,41 +212,40 @@ class HeadParser {
   bool closeAsked_ = false;
 };
 
-// A complete head of this length, unless it is over the limit.
-HeadScan Within(std::size_t length, const ServerLimits& limits) {
-  if (length > limits.maxHead) return {0, 431};
-  return {length, 0};
-}
-
 }  // namespace
 
-HeadScan ScanForHead(std::string_view buffered, const ServerLimits& limits) {
-  const std::size_t start = SkipEmptyLines(buffered);
-  const std::size_t requestLineEnd = buffered.find('\n', start);
-  const std::size_t requestLineLength =
-      (requestLineEnd == kNotFound ? buffered.size() : requestLineEnd) - start;
-  // A CR may still come before the LF.
-  if (requestLineLength > limits.maxRequestLine + 1) return {0, 414};
-  if (requestLineEnd != kNotFound) {
-    // A request line that cannot be served is answered at once, not when the head ends.
-    const std::string_view requestLine =
-        WithoutLineEnd(buffered.substr(start, requestLineEnd + 1 - start));
-    if (const int status = HeadParser(limits).CheckRequestLine(requestLine); status != 0) {
-      return {0, status};
+HeadScan HeadScanner::Scan(std::string_view buffered) {
+  while (true) {
+    const std::size_t lineEnd = buffered.find('\n', next_);
+    if (lineEnd == kNotFound) break;
+    const std::string_view line =
+        WithoutLineEnd(buffered.substr(lineStart_, lineEnd + 1 - lineStart_));
+    lineStart_ = next_ = lineEnd + 1;
+    if (sawRequestLine_ && line.empty()) {
+      if (lineEnd + 1 > limits_.maxHead) return {0, 431};
+      return {lineEnd + 1, 0};
     }
-    // The end of the head is the first empty line after the request line.
-    std::size_t lineStart = requestLineEnd + 1;
-    while (lineStart < buffered.size()) {
-      const std::string_view rest = buffered.substr(lineStart);
-      if (rest.starts_with("\n")) return Within(lineStart + 1, limits);
-      if (rest.starts_with("\r\n")) return Within(lineStart + 2, limits);
-      const std::size_t lineEnd = buffered.find('\n', lineStart);
-      if (lineEnd == kNotFound) break;
-      lineStart = lineEnd + 1;
+    if (!sawRequestLine_ && !line.empty()) {
+      // A request line that cannot be served is answered at once, not when the head ends.
+      if (const int status = HeadParser(limits_).CheckRequestLine(line); status != 0) {
+        return {0, status};
+      }
+      sawRequestLine_ = true;
     }
   }
-  if (buffered.size() > limits.maxHead) return {0, 431};
+  next_ = buffered.size();
+  // A CR may still come before the LF.
+  if (!sawRequestLine_ && buffered.size() - lineStart_ > limits_.maxRequestLine + 1) {
+    return {0, 414};
+  }
+  if (buffered.size() > limits_.maxHead) return {0, 431};
   return {};
+}
+
+void HeadScanner::Restart() {
+  lineStart_ = 0;
+  next_ = 0;
+  sawRequestLine_ = false;
 }
 
 HeadParse ParseRequestHead(std::string_view head, const ServerLimits& limits) {
