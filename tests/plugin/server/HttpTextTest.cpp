@@ -1,10 +1,11 @@
-// The end of a head found in bytes that arrive piece by piece.
+// The end of a head found in bytes that arrive piece by piece; the Date of an answer.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "server/HttpRequest.h"
+#include "server/HttpResponse.h"
 
 namespace dashwatch::plugin {
 namespace {
@@ -53,6 +54,15 @@ TEST(HeadScanner, StartsAfreshForTheNextRequest) {
   scanner.Restart();
   const std::string second = "GET /x HTTP/1.1\r\n\r\n";
   EXPECT_EQ(scanner.Scan(second).length, second.size());
+}
+
+TEST(HttpDate, IsTheFixedDateOfTheStandard) {
+  using namespace std::chrono;
+  // RFC 9110's own example, and a leap day.
+  EXPECT_EQ(HttpDate(sys_days(1994y / November / 6) + 8h + 49min + 37s),
+            "Sun, 06 Nov 1994 08:49:37 GMT");
+  EXPECT_EQ(HttpDate(sys_days(2028y / February / 29) + 23h + 59min + 59s + 999ms),
+            "Tue, 29 Feb 2028 23:59:59 GMT");
 }
 
 }  // namespace
