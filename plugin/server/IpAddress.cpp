@@ -22,7 +22,7 @@ int HexValue(char c) {
 
 std::optional<std::array<std::uint8_t, 4>> ParseIpv4(std::string_view text) {
   std::array<std::uint8_t, 4> bytes{};
-  std::size_t part = 0;
+  std::size_t octet = 0;
   std::size_t i = 0;
   while (true) {
     const std::size_t begin = i;
@@ -31,8 +31,8 @@ std::optional<std::array<std::uint8_t, 4>> ParseIpv4(std::string_view text) {
       value = value * 10 + (text[i++] - '0');
     const std::size_t digits = i - begin;
     if (digits == 0 || value > 255 || (digits > 1 && text[begin] == '0')) return std::nullopt;
-    bytes[part++] = static_cast<std::uint8_t>(value);
-    if (part == 4) return i == text.size() ? std::optional(bytes) : std::nullopt;
+    bytes[octet++] = static_cast<std::uint8_t>(value);
+    if (octet == 4) return i == text.size() ? std::optional(bytes) : std::nullopt;
     if (i == text.size() || text[i] != '.') return std::nullopt;
     ++i;
   }
@@ -62,15 +62,15 @@ std::optional<std::array<std::uint8_t, 16>> ParseIpv6(std::string_view text) {
   }
   while (i < text.size()) {
     const std::size_t end = text.find(':', i);
-    const std::string_view part = text.substr(i, end == std::string_view::npos ? end : end - i);
-    if (part.find('.') != std::string_view::npos) {
-      const auto ipv4 = ParseIpv4(part);
+    const std::string_view piece = text.substr(i, end == std::string_view::npos ? end : end - i);
+    if (piece.find('.') != std::string_view::npos) {
+      const auto ipv4 = ParseIpv4(piece);
       if (!ipv4 || end != std::string_view::npos || count > 6) return std::nullopt;
       groups[count++] = static_cast<std::uint16_t>((*ipv4)[0] << 8 | (*ipv4)[1]);
       groups[count++] = static_cast<std::uint16_t>((*ipv4)[2] << 8 | (*ipv4)[3]);
       break;
     }
-    const auto group = ParseHexGroup(part);
+    const auto group = ParseHexGroup(piece);
     if (!group || count == 8) return std::nullopt;
     groups[count++] = *group;
     if (end == std::string_view::npos) break;

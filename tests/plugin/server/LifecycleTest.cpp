@@ -36,8 +36,8 @@ std::size_t ThreadCountOnceSettled(std::size_t expected) {
   return ThreadCount();
 }
 
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
+bool Contains(const std::string& text, const std::string& piece) {
+  return text.find(piece) != std::string::npos;
 }
 
 TEST(Lifecycle, StopReturnsWithinASecondWhateverAHundredClientsDo) {
