@@ -1,7 +1,8 @@
 #include "Console.h"
 
-#include <shellapi.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 
 namespace dashwatch::gamehost {
 namespace {
