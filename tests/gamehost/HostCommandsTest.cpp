@@ -112,6 +112,22 @@ TEST_F(HostCommands, ReinitAndReloadStartThePluginAgain) {
   EXPECT_TRUE(reload[again].ends_with(" count=1")) << reload[again];
 }
 
+// A library that glibc keeps after dlclose (it has unique symbols) cannot start afresh, in
+// the game as here: the host says so.
+TEST_F(HostCommands, ReloadTellsWhenThePluginStayedInMemory) {
+  host_.emplace("sticky_recorder", std::vector<std::string>{"--fps", "100"});
+  ASSERT_TRUE(host_->Ready());
+  const Strings reload = Command("reload", "ok reload");
+  const int again = IndexOf(reload, "init version=1.01", IndexOf(reload, "shutdown"));
+  ASSERT_GE(again, 0);
+  EXPECT_TRUE(reload[again].ends_with(" count=2")) << reload[again];
+  host_->Send("quit");
+  EXPECT_EQ(host_->Process().Wait(kLineTimeout), 0);
+  EXPECT_NE(host_->Process().Stderr().find("warning: the plugin stayed in memory"),
+            std::string::npos)
+      << host_->Process().Stderr();
+}
+
 TEST_F(HostCommands, QuitShutsThePluginDownAndReportsTiming) {
   Start({"--timing"});
   host_->Send("quit");

@@ -171,7 +171,12 @@ void GameHost::ShutDown() {
 bool GameHost::Restart(bool reload) {
   ShutDown();
   if (reload) {
-    library_.Close();
+    if (!library_.Close()) {
+      PrintProblem(
+          "warning: the plugin stayed in memory after it was unloaded, so the reload starts "
+          "the same library with its state (glibc keeps a library that has unique symbols; "
+          "build it with -fno-gnu-unique); the game's reload does the same");
+    }
     if (!Load()) {
       return false;
     }

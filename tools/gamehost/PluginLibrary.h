@@ -17,11 +17,14 @@ class PluginLibrary {
   std::string Open(const std::string& path);
   // The address of an exported function, or null.
   void* Symbol(const char* name) const;
-  void Close();
+  // Unloads the library; false when the system kept it in memory all the same (glibc keeps
+  // a library with unique symbols), so that loading it again would not start it afresh.
+  bool Close();
   bool IsOpen() const { return handle_ != nullptr; }
 
  private:
   void* handle_ = nullptr;
+  std::string path_;
 };
 
 }  // namespace dashwatch::gamehost

@@ -13,6 +13,7 @@ std::string PluginLibrary::Open(const std::string& path) {
   // Every symbol resolved at once, and the plugin's own symbols kept to itself, as the game
   // loads it.
   handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  path_ = path;
   if (handle_ == nullptr) {
     const char* error = dlerror();
     return error != nullptr ? error : "dlopen failed";
@@ -24,11 +25,18 @@ void* PluginLibrary::Symbol(const char* name) const {
   return handle_ != nullptr ? dlsym(handle_, name) : nullptr;
 }
 
-void PluginLibrary::Close() {
-  if (handle_ != nullptr) {
-    dlclose(handle_);
-    handle_ = nullptr;
+bool PluginLibrary::Close() {
+  if (handle_ == nullptr) {
+    return true;
   }
+  dlclose(handle_);
+  handle_ = nullptr;
+  void* kept = dlopen(path_.c_str(), RTLD_NOW | RTLD_NOLOAD);
+  if (kept != nullptr) {
+    dlclose(kept);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace dashwatch::gamehost

@@ -41,6 +41,7 @@ PluginLibrary::~PluginLibrary() {
 
 std::string PluginLibrary::Open(const std::string& path) {
   Close();
+  path_ = path;
   HMODULE module = LoadLibraryW(Wide(path).c_str());
   if (module == nullptr) {
     return LastErrorText();
@@ -56,11 +57,13 @@ void* PluginLibrary::Symbol(const char* name) const {
   return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(handle_), name));
 }
 
-void PluginLibrary::Close() {
-  if (handle_ != nullptr) {
-    FreeLibrary(static_cast<HMODULE>(handle_));
-    handle_ = nullptr;
+bool PluginLibrary::Close() {
+  if (handle_ == nullptr) {
+    return true;
   }
+  FreeLibrary(static_cast<HMODULE>(handle_));
+  handle_ = nullptr;
+  return GetModuleHandleW(Wide(path_).c_str()) == nullptr;
 }
 
 }  // namespace dashwatch::gamehost
