@@ -87,7 +87,7 @@ TEST_F(HostCommands, AtMovesTheDriveAndOthersAreAnsweredToo) {
   EXPECT_GE(IndexOf(moved, "channel game.time " + std::to_string(state.gameSeconds / 60)), 0);
   EXPECT_GE(IndexOf(moved, "channel truck.speed "), 0);
   Command("frobnicate", "error unknown command 'frobnicate'");
-  Command("at -5", "error at takes seconds of the drive (0 or more)");
+  Command("at -5", "error at takes seconds of the drive (0 to 1000000000)");
   Command("timing", "timing frames=", true);
 }
 

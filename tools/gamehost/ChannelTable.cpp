@@ -30,6 +30,13 @@ sdk::Value ForwardVelocity(double speedKmh) {
   return MakeFVector(0.0, 0.0, -MetresPerSecond(speedKmh));
 }
 
+sdk::Value Still() {
+  return MakeFVector(0.0, 0.0, 0.0);
+}
+sdk::Value NoOffset() {
+  return Convert(MakeDPlacement(0, 0, 0, 0, 0, 0), sdk::kFPlacement);
+}
+
 double FuelRangeKm(const document::TruckFuel& f) {
   return f.fuelAverageConsumption > 0.0 ? f.fuelLitres / f.fuelAverageConsumption : 0.0;
 }
@@ -58,6 +65,14 @@ const ChannelSpec kGameAndTruck[] = {
        const auto& a = v.truck.acceleration;
        return MakeFVector(a.x, a.y, a.z);
      }},
+    // The drive goes straight and the cabin and the driver's head hold still: zeros, which
+    // the document does not carry.
+    {"truck.local.velocity.angular", sdk::kFVector, [](const V&) { return Still(); }},
+    {"truck.local.acceleration.angular", sdk::kFVector, [](const V&) { return Still(); }},
+    {"truck.cabin.offset", sdk::kFPlacement, [](const V&) { return NoOffset(); }},
+    {"truck.cabin.velocity.angular", sdk::kFVector, [](const V&) { return Still(); }},
+    {"truck.cabin.acceleration.angular", sdk::kFVector, [](const V&) { return Still(); }},
+    {"truck.head.offset", sdk::kFPlacement, [](const V&) { return NoOffset(); }},
     {"truck.speed", sdk::kFloat,
      [](const V& v) { return MakeFloat(MetresPerSecond(v.truck.motion.speedKmh)); }},
     {"truck.cruise_control", sdk::kFloat,
@@ -207,6 +222,13 @@ const ChannelSpec kTrailer[] = {
      [](const V& v) { return Placement(v.trailer.placement); }},
     {"trailer.velocity.linear", sdk::kFVector,
      [](const V& v) { return ForwardVelocity(v.truck.motion.speedKmh); }},
+    {"trailer.velocity.angular", sdk::kFVector, [](const V&) { return Still(); }},
+    {"trailer.acceleration.linear", sdk::kFVector,
+     [](const V& v) {
+       const auto& a = v.truck.acceleration;
+       return MakeFVector(a.x, a.y, a.z);
+     }},
+    {"trailer.acceleration.angular", sdk::kFVector, [](const V&) { return Still(); }},
     {"trailer.wear.chassis", sdk::kFloat,
      [](const V& v) { return MakeFloat(v.trailer.wearChassis); }},
     {"trailer.wear.wheels", sdk::kFloat,

@@ -15,8 +15,8 @@ HostCommand ParseAt(std::string_view argument) {
   const char* end = argument.data() + argument.size();
   const auto result = std::from_chars(argument.data(), end, seconds);
   if (argument.empty() || result.ec != std::errc() || result.ptr != end ||
-      !std::isfinite(seconds) || seconds < 0.0) {
-    return Invalid("at takes seconds of the drive (0 or more)");
+      !std::isfinite(seconds) || seconds < 0.0 || seconds > kMaxDriveSeconds) {
+    return Invalid("at takes seconds of the drive (0 to 1000000000)");
   }
   return {HostCommand::Kind::kAt, {}, seconds};
 }

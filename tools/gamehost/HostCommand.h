@@ -28,6 +28,10 @@ struct HostCommand {
   double seconds = 0.0;  // for kAt
 };
 
+// The latest drive time the host runs: 31 years, whose game clock (19 times faster) still
+// fits the game's 32-bit minutes.
+inline constexpr double kMaxDriveSeconds = 1e9;
+
 // Longest line a command may have (a city of a few hundred characters fits).
 inline constexpr std::size_t kMaxCommandLength = 4096;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "HostCommand.h"
 #include "sdk/TelemetrySdk.h"
 
 namespace dashwatch::gamehost {
@@ -76,8 +77,9 @@ std::string SetFps(HostOptions& options, const std::string& value) {
 
 std::string SetAt(HostOptions& options, const std::string& value) {
   double seconds = 0.0;
-  if (!ReadWhole(value, seconds) || !std::isfinite(seconds) || seconds < 0.0) {
-    return "--at takes seconds of the drive (0 or more), not '" + value + "'";
+  if (!ReadWhole(value, seconds) || !std::isfinite(seconds) || seconds < 0.0 ||
+      seconds > kMaxDriveSeconds) {
+    return "--at takes seconds of the drive (0 to 1000000000), not '" + value + "'";
   }
   options.atSeconds = seconds;
   return {};
