@@ -43,13 +43,21 @@ int RemainingMs(Clock::time_point deadline) {
 
 }  // namespace
 
-ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& arguments) {
+ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
+                           bool pipeStdin) {
   int out[2];
   int err[2];
+  int in[2] = {-1, -1};
   MakePipe(out);
   MakePipe(err);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
+  if (pipeStdin) {
+    MakePipe(in);
+    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+    // A write to a program that has ended must fail, not end the test.
+    signal(SIGPIPE, SIG_IGN);
+  }
   posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
   posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
   std::vector<char*> argv;
@@ -62,11 +70,16 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
   posix_spawn_file_actions_destroy(&actions);
   close(out[1]);
   close(err[1]);
+  if (pipeStdin) {
+    close(in[0]);
+  }
   stdoutFd_ = out[0];
   stderrFd_ = err[0];
+  stdinFd_ = in[1];
   if (failed != 0) {
     close(stdoutFd_);
     close(stderrFd_);
+    CloseStdin();
     throw std::runtime_error("cannot start " + program + ": " + std::strerror(failed));
   }
 }
@@ -78,6 +91,7 @@ ChildProcess::~ChildProcess() {
   }
   close(stdoutFd_);
   close(stderrFd_);
+  CloseStdin();
 }
 
 std::optional<std::string> ChildProcess::ReadLine(std::chrono::milliseconds timeout) {
@@ -93,6 +107,29 @@ std::optional<std::string> ChildProcess::ReadLine(std::chrono::milliseconds time
     if (poll(&fd, 1, RemainingMs(deadline)) <= 0 || !ReadSome(stdoutFd_, stdout_)) {
       return std::nullopt;
     }
+  }
+}
+
+bool ChildProcess::WriteLine(const std::string& line) {
+  const std::string text = line + "\n";
+  std::size_t written = 0;
+  while (stdinFd_ >= 0 && written < text.size()) {
+    const ssize_t n = write(stdinFd_, text.data() + written, text.size() - written);
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    if (n <= 0) {
+      return false;
+    }
+    written += static_cast<std::size_t>(n);
+  }
+  return written == text.size();
+}
+
+void ChildProcess::CloseStdin() {
+  if (stdinFd_ >= 0) {
+    close(stdinFd_);
+    stdinFd_ = -1;
   }
 }
 

@@ -9,17 +9,22 @@
 
 namespace dashwatch::tools_test {
 
-// A program started by a test, with its standard output and error on pipes. The destructor
-// kills it if it still runs, so a failing test leaves no stray process behind.
+// A program started by a test, with its standard output and error on pipes (and, when asked,
+// its standard input). The destructor kills it if it still runs, so a failing test leaves no
+// stray process behind.
 class ChildProcess {
  public:
-  ChildProcess(const std::string& program, const std::vector<std::string>& arguments);
+  ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
+               bool pipeStdin = false);
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
 
   // The next line of standard output, without its line end; nothing when none came in time.
   std::optional<std::string> ReadLine(std::chrono::milliseconds timeout);
+  // Writes a line (and its '\n') to standard input; false once the program no longer reads.
+  bool WriteLine(const std::string& line);
+  void CloseStdin();
   void Signal(int signal);
   // Waits for the end, collecting the rest of the output; the exit code, 128 + the signal
   // number when a signal ended it, or nothing when it did not end in time (it is killed).
@@ -35,6 +40,7 @@ class ChildProcess {
   pid_t pid_ = -1;
   int stdoutFd_ = -1;
   int stderrFd_ = -1;
+  int stdinFd_ = -1;
   std::string stdout_;
   std::string stderr_;
   std::size_t stdoutRead_ = 0;  // how much of stdout_ ReadLine has handed out
