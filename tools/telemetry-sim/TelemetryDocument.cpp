@@ -144,10 +144,12 @@ document::TruckValues TruckAt(const DriveState& state, GameMode mode, double x, 
 document::TrailerValues TrailerAt(const DriveState& state, double x, double z) {
   document::TrailerValues t;
   t.attached = true;
-  t.id = "cargo.lumber";
+  // As the game's telemetry gives them: the trailer is named by its cargo, and its wear is
+  // the chassis's.
+  t.id = "lumber";
   t.name = "Lumber";
   t.massKg = 18200.0;
-  t.wear = 0.0412;
+  t.wear = 0.0388;
   t.cargo = "Lumber";
   t.cargoId = "lumber";
   t.cargoDamage = 0.0031;
