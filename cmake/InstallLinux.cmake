@@ -1,5 +1,6 @@
 # Where `cmake --install` and the Debian package put Dashwatch on Linux:
-#   bin/Dashwatch, bin/dashwatch-sim, bin/dashwatch-probe
+#   bin/Dashwatch, bin/dashwatch-sim, bin/dashwatch-probe, bin/dashwatch-gamehost
+#   lib/dashwatch/dashwatch-telemetry.so  the game plugin, for the user to copy into the game
 #   share/dashwatch/data/se{1,2,3}.wav    the sounds, found from bin/ as ../share/dashwatch/data
 #   share/dashwatch/Dashwatch.installed   marks the copy as installed (settings in ~/.config)
 #   share/applications/, share/metainfo/, share/icons/hicolor/   the desktop's entry
@@ -15,7 +16,11 @@ if(IS_ABSOLUTE "${CMAKE_INSTALL_BINDIR}" OR IS_ABSOLUTE "${CMAKE_INSTALL_DATADIR
   message(FATAL_ERROR "CMAKE_INSTALL_BINDIR and CMAKE_INSTALL_DATADIR must be relative")
 endif()
 
-install(TARGETS Dashwatch dashwatch-sim dashwatch-probe RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS Dashwatch dashwatch-sim dashwatch-probe dashwatch-gamehost
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The game plugin in Dashwatch's private folder, never on the system's library path: only the
+# game loads it. A fixed lib/, not the multiarch folder, so the README can name one path.
+install(TARGETS dashwatch-telemetry LIBRARY DESTINATION lib/dashwatch)
 install(FILES data/se1.wav data/se2.wav data/se3.wav
         DESTINATION ${CMAKE_INSTALL_DATADIR}/dashwatch/data)
 # Marks the copy as installed: it keeps its settings in the user's folder (~/.config/Dashwatch)

@@ -1,7 +1,8 @@
 # The Windows release: the DLLs that Dashwatch.exe needs are copied beside it in the build
 # tree (so the program and the tests run there under Wine) and installed with it; CPack makes
 # the portable zip and the NSIS installer from the same install tree:
-#   Dashwatch.exe, dashwatch-probe.exe, *.dll, platforms\qwindows.dll,
+#   Dashwatch.exe, dashwatch-probe.exe, dashwatch-gamehost.exe, *.dll, platforms\qwindows.dll,
+#   game-plugin\dashwatch-telemetry.dll,
 #   styles\qwindowsvistastyle.dll, translations\qtbase_*.qm, data\se1.wav ... se3.wav,
 #   README.txt
 # Shared Qt DLLs rather than a static Qt: the licence (LGPL) lets a user replace them.
@@ -70,7 +71,10 @@ add_custom_target(dashwatch-windows-runtime ALL
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${qt_catalogues} ${bin}/translations
   COMMENT "Copying the Windows DLLs beside the programs")
 
-install(TARGETS Dashwatch dashwatch-probe RUNTIME DESTINATION .)
+install(TARGETS Dashwatch dashwatch-probe dashwatch-gamehost RUNTIME DESTINATION .)
+# The game plugin, for the user to copy into the game's bin\win_x64\plugins: a folder of its
+# own, so that it is not taken for one of the program's own DLLs.
+install(TARGETS dashwatch-telemetry RUNTIME DESTINATION game-plugin)
 install(FILES ${runtime_dlls} DESTINATION .)
 install(FILES ${platform_plugin} DESTINATION platforms)
 install(FILES ${style_plugin} DESTINATION styles)

@@ -37,7 +37,8 @@ chmod 755 "$work"
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 expected_files() {
-  printf '%s\n' bin/Dashwatch bin/dashwatch-probe bin/dashwatch-sim \
+  printf '%s\n' bin/Dashwatch bin/dashwatch-probe bin/dashwatch-sim bin/dashwatch-gamehost \
+    lib/dashwatch/dashwatch-telemetry.so \
     "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
     share/dashwatch/data/se1.wav share/dashwatch/data/se2.wav share/dashwatch/data/se3.wav \
     share/dashwatch/Dashwatch.installed \

@@ -55,9 +55,10 @@ ctest --test-dir "$build" --output-on-failure -j 2
 
 stage "the Linux simulator and X tool"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" --target dashwatch-sim dashwatch-xtool >/dev/null
+cmake --build build -j "$(nproc)" --target dashwatch-sim dashwatch-xtool dashwatch-probe >/dev/null
 sim=$root/build/bin/dashwatch-sim
 xtool=$root/build/bin/dashwatch-xtool
+probe=$root/build/bin/dashwatch-probe
 
 # The program's first start asks http://localhost:25555, where the simulator answers.
 "$sim" --port 25555 >"$work/sim.log" 2>&1 &
@@ -111,6 +112,37 @@ run_dashboard() {
   wait "$pid" || status=$?
   [ "$status" = 0 ] || fail "$name: exit code $status ($(cat "$work/$name.log"))"
 }
+
+stage "the game plugin's DLL in the Windows stand-in for the game, read from Linux"
+# Wine serves on the host's own sockets, as Proton does: the Linux probe reads the DLL's
+# document. Frozen at the moment the paused simulator shows, both give the same readouts.
+plugin_dir=$work/game-plugin
+mkdir -p "$plugin_dir"
+cp "$build/bin/dashwatch-telemetry.dll" "$plugin_dir/"
+plugin_port=$((26000 + RANDOM % 2000))
+printf '[Server]\r\nPort=%s\r\n' "$plugin_port" >"$plugin_dir/dashwatch-telemetry.ini"
+wine "$build/bin/dashwatch-gamehost.exe" "$plugin_dir/dashwatch-telemetry.dll" --at 110 --frozen \
+  --frames 1800 </dev/null >"$work/gamehost.log" 2>&1 &
+gamehost_pid=$!
+pids+=($gamehost_pid)
+for _ in $(seq 300); do grep -q '^ready' "$work/gamehost.log" && break; sleep 0.1; done
+grep -q '^ready' "$work/gamehost.log" || fail "the stand-in did not load the DLL: $(cat "$work/gamehost.log")"
+grep -q "http://127.0.0.1:$plugin_port/api/ets2/telemetry" "$work/gamehost.log" ||
+  fail "the plugin's line in the game's log names no address: $(cat "$work/gamehost.log")"
+readouts() { "$probe" --address http://127.0.0.1 --port "$1" --cycles 1 | grep 'status='; }
+from_dll=$(readouts "$plugin_port") || fail "the probe could not read the DLL's document: $from_dll"
+"$sim" --port 0 --paused >"$work/sim-paused.log" 2>&1 &
+paused_pid=$!
+pids+=($paused_pid)
+for _ in $(seq 50); do grep -q listening "$work/sim-paused.log" && break; sleep 0.1; done
+paused_port=$(sed -n 's|.*listening on http://[^:]*:\([0-9]*\)/.*|\1|p' "$work/sim-paused.log")
+from_sim=$(readouts "$paused_port")
+kill "$paused_pid"
+[ "$from_dll" = "$from_sim" ] ||
+  fail "the DLL's readouts differ from the simulator's: $(diff <(echo "$from_sim") <(echo "$from_dll"))"
+echo "the DLL under Wine, read from Linux: the simulator's readouts"
+echo "$from_dll" | sed 's/^/  /'
+kill "$gamehost_pid" 2>/dev/null || true
 
 # The file that the defaults give, with the window where it opened (the top-left corner).
 expected=$work/expected.ini

@@ -26,6 +26,7 @@ class ChildProcess {
   bool WriteLine(const std::string& line);
   void CloseStdin();
   void Signal(int signal);
+  pid_t Pid() const { return pid_; }
   // Waits for the end, collecting the rest of the output; the exit code, 128 + the signal
   // number when a signal ended it, or nothing when it did not end in time (it is killed).
   std::optional<int> Wait(std::chrono::milliseconds timeout);
