@@ -20,6 +20,30 @@ inline constexpr Result kUnsupportedType = -5;
 inline constexpr Result kNotNow = -6;
 inline constexpr Result kGenericError = -7;
 
+// The result's name as the SDK spells it, for logs and messages.
+constexpr const char* ResultName(Result result) {
+  switch (result) {
+    case kOk:
+      return "ok";
+    case kUnsupported:
+      return "unsupported";
+    case kInvalidParameter:
+      return "invalid_parameter";
+    case kAlreadyRegistered:
+      return "already_registered";
+    case kNotFound:
+      return "not_found";
+    case kUnsupportedType:
+      return "unsupported_type";
+    case kNotNow:
+      return "not_now";
+    case kGenericError:
+      return "generic_error";
+    default:
+      return "unknown result";
+  }
+}
+
 // Versions are (major << 16) | minor.
 constexpr std::uint32_t MakeVersion(std::uint32_t major, std::uint32_t minor) {
   return (major << 16) | minor;

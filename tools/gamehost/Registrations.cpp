@@ -131,27 +131,5 @@ bool Registrations::TakeConfigurationRegistered() {
   return std::exchange(configurationRegistered_, false);
 }
 
-const char* ResultName(sdk::Result result) {
-  switch (result) {
-    case sdk::kOk:
-      return "ok";
-    case sdk::kUnsupported:
-      return "unsupported";
-    case sdk::kInvalidParameter:
-      return "invalid_parameter";
-    case sdk::kAlreadyRegistered:
-      return "already_registered";
-    case sdk::kNotFound:
-      return "not_found";
-    case sdk::kUnsupportedType:
-      return "unsupported_type";
-    case sdk::kNotNow:
-      return "not_now";
-    case sdk::kGenericError:
-      return "generic_error";
-    default:
-      return "unknown result";
-  }
-}
 
 }  // namespace dashwatch::gamehost

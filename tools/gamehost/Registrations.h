@@ -82,7 +82,6 @@ class Registrations {
   bool configurationRegistered_ = false;
 };
 
-// "ok", "not_now", ... for a result.
-const char* ResultName(sdk::Result result);
+using sdk::ResultName;
 
 }  // namespace dashwatch::gamehost

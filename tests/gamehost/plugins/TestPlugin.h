@@ -31,26 +31,7 @@ inline void Log(const std::string& text) {
   game.common.log(0, text.c_str());
 }
 
-inline const char* ResultName(sdk::Result result) {
-  switch (result) {
-    case sdk::kOk:
-      return "ok";
-    case sdk::kUnsupported:
-      return "unsupported";
-    case sdk::kInvalidParameter:
-      return "invalid_parameter";
-    case sdk::kAlreadyRegistered:
-      return "already_registered";
-    case sdk::kNotFound:
-      return "not_found";
-    case sdk::kUnsupportedType:
-      return "unsupported_type";
-    case sdk::kNotNow:
-      return "not_now";
-    default:
-      return "other";
-  }
-}
+using sdk::ResultName;
 
 inline std::string VersionText(std::uint32_t version) {
   char text[16];
