@@ -24,7 +24,9 @@ ServerSettings ReadSettingsBesideLibrary(std::vector<std::string>& warnings) {
 
 std::string TelemetryUrl(const ServerSettings& settings) {
   const bool ipv6 = settings.address.find(':') != std::string::npos;
-  const std::string host = ipv6 ? "[" + settings.address + "]" : settings.address;
+  const bool bracketed = settings.address.starts_with('[');
+  const std::string host =
+      ipv6 && !bracketed ? "[" + settings.address + "]" : settings.address;
   return "http://" + host + ":" + std::to_string(settings.port) + "/api/ets2/telemetry";
 }
 
@@ -46,10 +48,11 @@ std::unique_ptr<PluginSession> PluginSession::Start(std::uint32_t apiVersion,
   DocumentCache& document = session->document_;
   session->server_ = std::make_unique<TelemetryServer>(
       settings, [&document] { return document.Document(); }, session->log_);
-  const RegistrationReport registered =
-      session->telemetry_.Register(params, apiVersion >= sdk::kApi101);
-  // From here on the game holds callbacks into the session: a failure must take them back.
+  // From the first registration on the game holds callbacks into the session: a failure
+  // must take them back.
   try {
+    const RegistrationReport registered =
+        session->telemetry_.Register(params, apiVersion >= sdk::kApi101);
     if (!registered.frameEndRegistered) {
       session->telemetry_.Unregister(params);
       session->Log(sdk::LogType::Error, "the game refused the frame_end event; nothing to serve");
@@ -66,7 +69,11 @@ std::unique_ptr<PluginSession> PluginSession::Start(std::uint32_t apiVersion,
 void PluginSession::LogStart(const StartReport& start, const ServerSettings& settings) const {
   const std::string who = "dashwatch-telemetry " + pluginVersion_;
   if (start.listening) {
-    Log(sdk::LogType::Message, who + " serves " + TelemetryUrl(settings));
+    const bool everywhere = settings.address == "0.0.0.0" || settings.address == "::" ||
+                            settings.address == "[::]";
+    Log(sdk::LogType::Message,
+        who + " serves " + TelemetryUrl(settings) +
+            (everywhere ? " (every network of this computer: use its address)" : ""));
   } else {
     Log(sdk::LogType::Error, who + " cannot serve " + TelemetryUrl(settings) + ": " +
                                  start.problem + "; it tries again every few seconds");

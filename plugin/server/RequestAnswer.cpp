@@ -1,6 +1,7 @@
 #include "server/RequestAnswer.h"
 
 #include "server/AsciiText.h"
+#include "server/IpAddress.h"
 
 namespace dashwatch::plugin {
 namespace {
@@ -71,10 +72,43 @@ bool NamesThisComputer(std::string_view host, std::string_view boundHost) {
          (!boundHost.empty() && EqualsIgnoringCase(name, boundHost));
 }
 
+namespace {
+
+bool NamesAnAddress(std::string_view host) {
+  std::string_view name = host;
+  if (host.starts_with('[')) {
+    const std::size_t close = host.find(']');
+    if (close == std::string_view::npos) return false;
+    name = host.substr(1, close - 1);
+    host.remove_prefix(close + 1);
+  } else if (const std::size_t colon = host.find(':'); colon != std::string_view::npos) {
+    name = host.substr(0, colon);
+    host.remove_prefix(colon);
+  } else {
+    host = {};
+  }
+  if (!host.empty() && (host.front() != ':' || !IsPortText(host.substr(1)))) return false;
+  return EqualsIgnoringCase(name, "localhost") || ParseIpAddress(name).has_value();
+}
+
+bool HostIsAllowed(std::string_view host, const AnswerPolicy& policy) {
+  // On loopback only this computer's names; on a network an address typed as such (a phone
+  // asks http://192.168.1.20:25555), never a name that a web page could point at us.
+  return policy.checkHost ? NamesThisComputer(host, policy.boundHost) : NamesAnAddress(host);
+}
+
+}  // namespace
+
 Response AnswerRequest(const RequestHead& request, const AnswerPolicy& policy,
                        const DocumentSource& document) {
-  if (policy.checkHost && request.host && !NamesThisComputer(*request.host, policy.boundHost)) {
-    return ErrorResponse(403);
+  if (request.host && !HostIsAllowed(*request.host, policy)) {
+    // Say why: a user who typed the computer's name sees this text in the probe or browser.
+    Response refused = ErrorResponse(403);
+    refused.body +=
+        "Served on this computer only, to http://localhost or http://127.0.0.1 (a web page "
+        "under another name may not read it). For other computers and names set Address= in "
+        "dashwatch-telemetry.ini.\n";
+    return refused;
   }
   if (PathOf(request.target) != kTelemetryPath) return ErrorResponse(404);
   const std::string& method = request.method;

@@ -13,8 +13,9 @@ inline constexpr std::string_view kTelemetryPath = "/api/ets2/telemetry";
 
 // What the server answers besides the document, from its settings.
 struct AnswerPolicy {
-  // While bound to a loopback address, only requests that name this computer are answered:
-  // a web page whose name was made to point at 127.0.0.1 (DNS rebinding) sends its own name.
+  // While bound to a loopback address, only requests that name this computer are answered,
+  // otherwise only those that name an address: a web page whose name was made to point at
+  // this computer (DNS rebinding) sends its own name.
   bool checkHost = true;
   std::string boundHost;    // the bound address as a Host field names it: "127.0.0.2", "[::1]"
   std::string allowOrigin;  // empty: no CORS fields, no preflight

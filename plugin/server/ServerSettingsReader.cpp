@@ -66,6 +66,12 @@ class SettingsReader {
 
   ServerSettings Read(std::string_view text) {
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
+      line_ = 1;
+      Warn("the file is UTF-16 (Notepad's \"Unicode\"); save it as UTF-8 or ANSI. The "
+           "defaults are used");
+      return settings_;
+    }
     LineCursor lines(text);
     std::string_view line;
     while (lines.Next(line)) {
@@ -79,11 +85,16 @@ class SettingsReader {
   void ReadLine(std::string_view line) {
     if (line.empty() || line.front() == ';' || line.front() == '#') return;
     if (line.front() == '[') {
+      line = TrimBlanks(WithoutEndComment(line));
       if (line.back() != ']') return Warn("is not a section header like [Server]; ignored");
       inServer_ = EqualsIgnoringCase(TrimBlanks(line.substr(1, line.size() - 2)), "Server");
+      inSection_ = true;
       return;
     }
     const std::size_t equals = line.find('=');
+    if (!inSection_) {
+      return Warn(QuotedForLog(line) + " comes before any section; put it under [Server]");
+    }
     if (!inServer_) return;  // other sections belong to others
     if (equals == std::string_view::npos)
       return Warn(QuotedForLog(line) + " is not a setting; ignored");
@@ -141,6 +152,7 @@ class SettingsReader {
   std::vector<std::string>& warnings_;
   ServerSettings settings_;
   std::size_t line_ = 0;
+  bool inSection_ = false;
   bool inServer_ = false;
 };
 

@@ -38,18 +38,32 @@ INSTANTIATE_TEST_SUITE_P(
                       HostCase{"[::1", 403}, HostCase{"[::2]", 403}, HostCase{"127.0.0.2", 403},
                       HostCase{"", 403}));
 
-TEST(Hosts, AnyHostIsAnsweredWhenBoundBeyondLoopback) {
+TEST(Hosts, BeyondLoopbackAddressesAreAnsweredAndNamesRefused) {
   // The check is the policy's; a server bound to 0.0.0.0 would open a port to the network,
-  // which the tests never do.
+  // which the tests never do. A phone types the computer's address; a web page that made
+  // its own name point at the computer (DNS rebinding) sends that name.
   AnswerPolicy lan;
   lan.checkHost = false;
+  AnswerPolicy loopback;
   RequestHead request;
   request.method = "GET";
   request.target = "/api/ets2/telemetry";
-  request.host = "evil.example";
-  EXPECT_EQ(AnswerRequest(request, lan, [] { return kDocument; }).status, 200);
-  AnswerPolicy loopback;
-  EXPECT_EQ(AnswerRequest(request, loopback, [] { return kDocument; }).status, 403);
+  const struct {
+    const char* host;
+    int onTheNetwork;
+    int onLoopback;
+  } cases[] = {
+      {"192.168.1.20:25555", 200, 403}, {"192.168.1.20", 200, 403}, {"[fe80::1]:25555", 200, 403},
+      {"localhost:25555", 200, 200},    {"127.0.0.1", 200, 200},    {"evil.example", 403, 403},
+      {"192.168.1.20.nip.io", 403, 403}, {"192.168.1.20:x", 403, 403}, {"[fe80::1", 403, 403},
+  };
+  for (const auto& c : cases) {
+    request.host = c.host;
+    EXPECT_EQ(AnswerRequest(request, lan, [] { return kDocument; }).status, c.onTheNetwork)
+        << c.host;
+    EXPECT_EQ(AnswerRequest(request, loopback, [] { return kDocument; }).status, c.onLoopback)
+        << c.host;
+  }
 }
 
 TEST(Hosts, TheBoundLoopbackAddressNamesThisComputerToo) {
