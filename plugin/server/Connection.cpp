@@ -37,6 +37,21 @@ void ConnectionSet::Remove(const Connection* connection) {
   open_.erase(connection);
 }
 
+bool ConnectionSet::CloseLongestIdle() {
+  std::shared_ptr<Connection> longest;
+  std::chrono::steady_clock::time_point since;
+  for (const auto& [key, connection] : open_) {
+    const auto idle = connection->IdleSince();
+    if (idle && (!longest || *idle < since)) {
+      longest = connection;
+      since = *idle;
+    }
+  }
+  if (!longest) return false;
+  longest->Close();
+  return true;
+}
+
 void ConnectionSet::CloseAll() {
   const auto open = std::exchange(open_, {});
   for (const auto& [key, connection] : open) connection->Close();
@@ -53,6 +68,11 @@ void Connection::Begin() {
     SetDeadline(context_.limits.idleTimeout);
     ReadMore();
   });
+}
+
+std::optional<std::chrono::steady_clock::time_point> Connection::IdleSince() const {
+  if (phase_ != Phase::Idle || !buffered_.empty()) return std::nullopt;
+  return idleSince_;
 }
 
 void Connection::Close() {
@@ -173,6 +193,7 @@ void Connection::OnWritten(const asio::error_code& error, bool closeAfter) {
   out_.clear();
   if (closeAfter) return Linger();
   phase_ = Phase::Idle;
+  idleSince_ = std::chrono::steady_clock::now();
   SetDeadline(context_.limits.idleTimeout);
   Advance();  // a request sent right behind the last one is answered now
 }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <asio/ip/tcp.hpp>
@@ -23,6 +24,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
   Connection(asio::ip::tcp::socket socket, ServerContext& context);
   void Begin();
   void Close();  // any number of times
+  // Since when it has waited for a request with nothing of one read, or none while busy.
+  std::optional<std::chrono::steady_clock::time_point> IdleSince() const;
 
  private:
   enum class Phase { Idle, Head, Body, Writing, Lingering, Closed };
@@ -44,6 +47,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   asio::steady_timer deadline_;
   ServerContext& context_;
   Phase phase_ = Phase::Idle;
+  std::chrono::steady_clock::time_point idleSince_ = std::chrono::steady_clock::now();
   std::array<char, 4096> chunk_{};
   std::string buffered_;  // read, not yet taken by a request
   HeadScanner headScanner_;

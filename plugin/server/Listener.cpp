@@ -134,7 +134,8 @@ void Listener::OnAccept(const asio::error_code& error, asio::ip::tcp::socket soc
     return;
   }
   if (!error) {
-    if (context_.connections.Size() < context_.limits.maxConnections) {
+    if (context_.connections.Size() < context_.limits.maxConnections ||
+        context_.connections.CloseLongestIdle()) {
       Admit(std::move(socket));
     } else {
       TurnAway(std::move(socket));

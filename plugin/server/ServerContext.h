@@ -19,6 +19,9 @@ class ConnectionSet {
   void Add(std::shared_ptr<Connection> connection);
   void Remove(const Connection* connection);
   std::size_t Size() const { return open_.size(); }
+  // Closes the connection that has waited longest between requests, if any waits: at the
+  // limit, idle keep-alive connections make room for a client that asks now.
+  bool CloseLongestIdle();
   void CloseAll();
 
  private:

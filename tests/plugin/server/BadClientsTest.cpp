@@ -69,7 +69,6 @@ TEST(BadClients, SixtyFourPollersWithKeptConnectionsAllGetEveryAnswer) {
 TEST(BadClients, OneThatStopsReadingHoldsUpNoOne) {
   ServerLimits limits;
   limits.writeTimeout = 300ms;
-  limits.maxConnections = 2;  // the stuck one and another: a newcomer gets in once one goes
   const std::string large(16 * 1024 * 1024, 'x');  // more than the sockets' buffers take
   RunningServer server(AnyLoopbackPort(), limits, [&] { return large; });
   HttpTestClient stuck(server.Port());
@@ -81,15 +80,9 @@ TEST(BadClients, OneThatStopsReadingHoldsUpNoOne) {
   EXPECT_EQ(answer->status, 200);
   EXPECT_EQ(answer->body.size(), large.size());
 
-  // The stuck one is let go once its answer has waited too long, though it never read.
-  bool admitted = false;
-  for (int attempt = 0; attempt < 250 && !admitted; ++attempt) {
-    HttpTestClient newcomer(server.Port());
-    const auto first = newcomer.Exchange(GetRequest());
-    admitted = first && first->status == 200;
-    if (!admitted) std::this_thread::sleep_for(20ms);
-  }
-  EXPECT_TRUE(admitted);
+  // The stuck one is let go once its answer has waited too long, though it never read
+  // (reading now would unstick it: wait out the time first).
+  std::this_thread::sleep_for(3 * limits.writeTimeout);
   EXPECT_TRUE(stuck.ClosedWithin(5s));
 }
 
@@ -163,33 +156,46 @@ INSTANTIATE_TEST_SUITE_P(
                         std::string(1024 * 1024, '{'),
                     413}));
 
-TEST(BadClients, BeyondTheConnectionLimitClientsAreTurnedAwayAndTheQueueMoves) {
+// Idle keep-alive connections (a tab left open, or someone holding slots) make room for a
+// client that asks now, the longest idle first; only clients in the middle of a request keep
+// their place, and beyond them a newcomer is turned away.
+TEST(BadClients, AtTheConnectionLimitTheLongestIdleMakesRoomAndBusyOnesAreKept) {
   ServerLimits limits;
   limits.maxConnections = 8;
   RunningServer server(AnyLoopbackPort(), limits);
-  std::vector<std::unique_ptr<HttpTestClient>> admitted;
+  std::vector<std::unique_ptr<HttpTestClient>> idle;
   for (std::size_t i = 0; i < limits.maxConnections; ++i) {
-    admitted.push_back(std::make_unique<HttpTestClient>(server.Port()));
-    ASSERT_TRUE(admitted.back()->Exchange(GetRequest()));
+    idle.push_back(std::make_unique<HttpTestClient>(server.Port()));
+    ASSERT_TRUE(idle.back()->Exchange(GetRequest()));
   }
-  HttpTestClient turnedAway(server.Port());
-  const auto busy = turnedAway.Read();
-  ASSERT_TRUE(busy);
-  EXPECT_EQ(busy->status, 503);
-  EXPECT_TRUE(turnedAway.ClosedWithin(2s));
-  const auto warnings = server.Log().TakeIfFree();
-  ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_NE(warnings[0].text.find("8 clients at once"), std::string::npos) << warnings[0].text;
+  HttpTestClient newcomer(server.Port());
+  const auto served = newcomer.Exchange(GetRequest());
+  ASSERT_TRUE(served);
+  EXPECT_EQ(served->status, 200);
+  EXPECT_TRUE(idle.front()->ClosedWithin(2s));
+  const auto stillServed = idle.back()->Exchange(GetRequest());
+  ASSERT_TRUE(stillServed);
+  EXPECT_EQ(stillServed->status, 200);
 
-  // One leaves: a newcomer gets its place once the server has seen it go.
-  admitted.pop_back();
-  bool served = false;
-  for (int attempt = 0; attempt < 100 && !served; ++attempt) {
-    HttpTestClient newcomer(server.Port());
-    const auto answer = newcomer.Exchange(GetRequest());
-    served = answer && answer->status == 200;
+  // Every place taken by a request under way: the newcomer is told and closed.
+  idle.clear();
+  newcomer.Send("");  // nothing: it is idle, and the first to make room
+  std::vector<std::unique_ptr<HttpTestClient>> busy;
+  while (busy.size() < limits.maxConnections) {
+    busy.push_back(std::make_unique<HttpTestClient>(server.Port()));
+    ASSERT_TRUE(busy.back()->Send("GET /api/ets2/telemetry HTTP/1.1\r\nHost: loc"));
   }
-  EXPECT_TRUE(served);
+  std::this_thread::sleep_for(200ms);  // the server has read each one's first bytes
+  HttpTestClient turnedAway(server.Port());
+  const auto refused = turnedAway.Read();
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->status, 503);
+  EXPECT_TRUE(turnedAway.ClosedWithin(2s));
+  bool warned = false;
+  for (const auto& line : server.Log().TakeIfFree()) {
+    warned = warned || line.text.find("8 clients at once") != std::string::npos;
+  }
+  EXPECT_TRUE(warned);
 }
 
 }  // namespace
