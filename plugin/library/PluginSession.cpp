@@ -75,8 +75,9 @@ void PluginSession::LogStart(const StartReport& start, const ServerSettings& set
         who + " serves " + TelemetryUrl(settings) +
             (everywhere ? " (every network of this computer: use its address)" : ""));
   } else {
-    Log(sdk::LogType::Error, who + " cannot serve " + TelemetryUrl(settings) + ": " +
-                                 start.problem + "; it tries again every few seconds");
+    Log(sdk::LogType::Error,
+        who + " cannot serve " + TelemetryUrl(settings) + ": " + start.problem +
+            (start.retrying ? "; it tries again every few seconds" : ""));
   }
 }
 

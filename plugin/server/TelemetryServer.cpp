@@ -99,7 +99,7 @@ struct TelemetryServer::Impl {
 };
 
 StartReport TelemetryServer::Impl::StartRun() {
-  if (run) return {listeningPort != 0, problem, endpoint};
+  if (run) return {listeningPort != 0, problem, endpoint, listeningPort == 0};
   const auto address = ParseIpAddress(settings.address);
   if (!address) {
     return NotStarted("the address " + QuotedForLog(settings.address) +
@@ -116,7 +116,7 @@ StartReport TelemetryServer::Impl::StartRun() {
   ServerRun* started = next.get();
   next->thread = std::thread([started] { RunUntilStopped(started->io); });
   run = std::move(next);
-  return {problem.empty(), problem, endpoint};
+  return {problem.empty(), problem, endpoint, !problem.empty()};
 }
 
 void TelemetryServer::Impl::StopRun() {

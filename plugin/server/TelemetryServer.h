@@ -21,6 +21,7 @@ struct StartReport {
   std::string problem;   // e.g. "127.0.0.1:25555 is taken by another program"
   std::string endpoint;  // where it listens or tries to, e.g. "127.0.0.1:25555"; empty for
                          // an address that is none
+  bool retrying = false;  // not listening yet, and trying again every few seconds
 };
 
 // The plugin's HTTP server: GET and POST /api/ets2/telemetry on one thread of its own,

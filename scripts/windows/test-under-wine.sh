@@ -160,6 +160,12 @@ run_dashboard portable "$portable"
 cmp "$expected" "$portable/Dashwatch.ini" ||
   fail "portable: Dashwatch.ini differs: $(od -c "$portable/Dashwatch.ini" | head -20)"
 echo "portable: Dashwatch.ini beside Dashwatch.exe, as the defaults give"
+for shipped in game-plugin/dashwatch-telemetry.dll dashwatch-gamehost.exe; do
+  [ -f "$portable/$shipped" ] || fail "portable: the zip lacks $shipped"
+done
+x86_64-w64-mingw32-objdump -p "$portable/game-plugin/dashwatch-telemetry.dll" |
+  grep -q 'scs_telemetry_init' || fail "portable: the zip's plugin exports no scs_telemetry_init"
+echo "portable: the game plugin in game-plugin\\, beside the stand-in for the game"
 
 stage "an English and a Japanese Windows user"
 # Wine gives the program the user's language from the locale; the window follows it.
@@ -246,6 +252,7 @@ installed="$drive_c/Program Files/Dashwatch"
 [ -f "$installed/Dashwatch.exe" ] || fail "installer: no $installed/Dashwatch.exe"
 [ -f "$installed/data/se3.wav" ] || fail "installer: no sounds in $installed/data"
 [ -f "$installed/Uninstall.exe" ] || fail "installer: no uninstaller"
+[ -f "$installed/game-plugin/dashwatch-telemetry.dll" ] || fail "installer: no game plugin"
 [ -f "$installed/Dashwatch.installed" ] || fail "installer: the copy is not marked as installed"
 shortcut=$(find "$drive_c" -path '*Start Menu*' -name 'Dashwatch.lnk' | head -n 1)
 [ -n "$shortcut" ] || fail "installer: no Start-menu entry"
