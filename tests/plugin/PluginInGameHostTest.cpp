@@ -106,6 +106,7 @@ TEST(PluginInGameHost, ServesTheSimulatorsDocumentForTheSameDrive) {
 TEST(PluginInGameHost, FollowsPauseAndTheJobsEnd) {
   const double at = OnAWholeGameMinute(35);
   HostedPlugin host({"--at", std::to_string(at), "--frozen"});
+  ASSERT_EQ(MemberOnceItIs(host, "truck", "speed", "88.0"), "88.0");
   host.Command("pause");
   EXPECT_EQ(MemberOnceItIs(host, "game", "paused", "true"), "true");
   // Paused, the game sends no values: the last ones stay.
