@@ -163,8 +163,9 @@ echo "portable: Dashwatch.ini beside Dashwatch.exe, as the defaults give"
 for shipped in game-plugin/dashwatch-telemetry.dll dashwatch-gamehost.exe; do
   [ -f "$portable/$shipped" ] || fail "portable: the zip lacks $shipped"
 done
-x86_64-w64-mingw32-objdump -p "$portable/game-plugin/dashwatch-telemetry.dll" |
-  grep -q 'scs_telemetry_init' || fail "portable: the zip's plugin exports no scs_telemetry_init"
+plugin_headers=$(x86_64-w64-mingw32-objdump -p "$portable/game-plugin/dashwatch-telemetry.dll")
+grep -q 'scs_telemetry_init' <<<"$plugin_headers" ||
+  fail "portable: the zip's plugin exports no scs_telemetry_init"
 echo "portable: the game plugin in game-plugin\\, beside the stand-in for the game"
 
 stage "an English and a Japanese Windows user"
