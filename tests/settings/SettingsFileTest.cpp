@@ -218,60 +218,56 @@ TEST(SettingsFile, TextWithALineBreakIsSavedUpToTheBreakAndLosesNoOtherEntry) {
   EXPECT_EQ(LoadSettingsFile(dir.SettingsFile()), expected);
 }
 
-TEST(SettingsFile, LanguageAndUnitsAreWrittenLastInOptionOnlyWhenNotDefault) {
-  const testing::ExecutableDirectory dir;
-  SettingsValues chosen;
-  chosen.Language = "pt_BR";
-  chosen.Units = UnitSystem::UsCustomary;
-  SaveSettingsFile(dir.SettingsFile(), chosen);
-  const std::string withBoth = ReadBytes(dir.SettingsFile());
-  EXPECT_EQ(withBoth, std::string(kDefaultFile)
-                          .insert(kDefaultFile.size() - 2, "Language=pt_BR\r\nUnits=imperial\r\n"));
-  EXPECT_EQ(LoadSettingsFile(dir.SettingsFile()), chosen);
+// Dashwatch's own choices are written after the ten keys of [Option], each only when it is
+// not its default, in a fixed order; read back they give the same values, and saving the
+// defaults again leaves the ten keys alone, byte for byte.
+TEST(SettingsFile, OwnChoicesAreWrittenLastInOptionOnlyWhenNotDefault) {
+  struct Case {
+    const char* what;
+    void (*choose)(SettingsValues&);
+    const char* linesAfterTheTenKeys;
+  };
+  const Case cases[] = {
+      {"language and units",
+       [](SettingsValues& v) {
+         v.Language = "pt_BR";
+         v.Units = UnitSystem::UsCustomary;
+       },
+       "Language=pt_BR\r\nUnits=imperial\r\n"},
+      {"units alone", [](SettingsValues& v) { v.Units = UnitSystem::UsCustomary; },
+       "Units=imperial\r\n"},
+      {"the system's voice after the units",
+       [](SettingsValues& v) {
+         v.SystemVoice = true;
+         v.Units = UnitSystem::UsCustomary;
+       },
+       "Units=imperial\r\nSystemVoice=1\r\n"},
+      {"co-driver subjects switched off",
+       [](SettingsValues& v) {
+         v.SystemVoice = true;
+         v.RestStop = false;
+         v.Deadline = false;
+       },
+       "SystemVoice=1\r\nRestStop=0\r\nDeadline=0\r\n"},
+      {"all three co-driver subjects off",
+       [](SettingsValues& v) { v.FuelRange = v.RestStop = v.Deadline = false; },
+       "RestStop=0\r\nFuelRange=0\r\nDeadline=0\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const testing::ExecutableDirectory dir;
+    SettingsValues chosen;
+    c.choose(chosen);
+    SaveSettingsFile(dir.SettingsFile(), chosen);
+    EXPECT_EQ(ReadBytes(dir.SettingsFile()),
+              std::string(kDefaultFile).insert(kDefaultFile.size() - 2, c.linesAfterTheTenKeys));
+    EXPECT_EQ(LoadSettingsFile(dir.SettingsFile()), chosen);
 
-  chosen.Language.clear();
-  SaveSettingsFile(dir.SettingsFile(), chosen);
-  EXPECT_EQ(ReadBytes(dir.SettingsFile()),
-            std::string(kDefaultFile).insert(kDefaultFile.size() - 2, "Units=imperial\r\n"));
-}
-
-TEST(SettingsFile, SystemVoiceIsWrittenAfterLanguageAndUnitsOnlyWhenOn) {
-  const testing::ExecutableDirectory dir;
-  SettingsValues chosen;
-  chosen.SystemVoice = true;
-  chosen.Units = UnitSystem::UsCustomary;
-  SaveSettingsFile(dir.SettingsFile(), chosen);
-  EXPECT_EQ(ReadBytes(dir.SettingsFile()),
-            std::string(kDefaultFile)
-                .insert(kDefaultFile.size() - 2, "Units=imperial\r\nSystemVoice=1\r\n"));
-  EXPECT_EQ(LoadSettingsFile(dir.SettingsFile()), chosen);
-
-  // Switched off again: the file holds the ten keys alone, byte for byte as before.
-  SaveSettingsFile(dir.SettingsFile(), SettingsValues{});
-  EXPECT_EQ(ReadBytes(dir.SettingsFile()), kDefaultFile);
-  EXPECT_EQ(LoadSettingsFile(dir.SettingsFile()), SettingsValues{});
-}
-
-TEST(SettingsFile, CoDriverSubjectsAreWrittenOnlyWhenSwitchedOff) {
-  const testing::ExecutableDirectory dir;
-  SettingsValues chosen;
-  chosen.SystemVoice = true;
-  chosen.RestStop = false;
-  chosen.Deadline = false;
-  SaveSettingsFile(dir.SettingsFile(), chosen);
-  EXPECT_EQ(ReadBytes(dir.SettingsFile()),
-            std::string(kDefaultFile)
-                .insert(kDefaultFile.size() - 2, "SystemVoice=1\r\nRestStop=0\r\nDeadline=0\r\n"));
-  EXPECT_EQ(LoadSettingsFile(dir.SettingsFile()), chosen);
-
-  // All three off, the window of the dashboard alone; then on again: the ten keys alone.
-  chosen = {};
-  chosen.FuelRange = chosen.RestStop = chosen.Deadline = false;
-  SaveSettingsFile(dir.SettingsFile(), chosen);
-  EXPECT_EQ(LoadSettingsFile(dir.SettingsFile()), chosen);
-  WriteBytes(dir.SettingsFile(), std::string(kDefaultFile));
-  SaveSettingsFile(dir.SettingsFile(), SettingsValues{});
-  EXPECT_EQ(ReadBytes(dir.SettingsFile()), kDefaultFile);
+    // Back to the defaults: the ten keys alone, as before.
+    SaveSettingsFile(dir.SettingsFile(), SettingsValues{});
+    EXPECT_EQ(ReadBytes(dir.SettingsFile()), kDefaultFile);
+    EXPECT_EQ(LoadSettingsFile(dir.SettingsFile()), SettingsValues{});
+  }
 }
 
 // "imperial" keeps meaning US units (mph, miles, US gallons) as it did before British ones
