@@ -69,6 +69,8 @@ std::optional<std::string> NormalizeAllowedOrigin(std::string_view text) {
   if (text == "*") return std::string(text);
   if (EqualsIgnoringCase(text, "null")) return std::string("null");
   if (text.size() > kLongestOrigin) return std::nullopt;
+  // As copied from a browser's address bar: one slash after the origin names the same origin.
+  if (text.ends_with('/') && !text.ends_with("//")) text.remove_suffix(1);
   const std::size_t separator = text.find("://");
   if (separator == std::string_view::npos) return std::nullopt;
   if (!IsScheme(text.substr(0, separator)) || !IsHostAndPort(text.substr(separator + 3))) {

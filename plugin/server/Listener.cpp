@@ -32,6 +32,9 @@ std::string BindProblem(const asio::ip::tcp::endpoint& endpoint, const asio::err
   const std::string where = EndpointText(endpoint);
   if (error == asio::error::address_in_use) return where + " is taken by another program";
   if (error == asio::error::access_denied) {
+    if (endpoint.port() < 1024) {
+      return where + " may not be used: ports below 1024 need rights a game does not have";
+    }
     return where + " may not be used: another program holds it, or the system keeps it";
   }
   return where + " cannot be used: " + AsciiMessage(error);
