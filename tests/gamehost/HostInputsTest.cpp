@@ -38,6 +38,7 @@ TEST(HostOptions, ReadEveryOption) {
   EXPECT_EQ(o.frames, 600u);
   EXPECT_EQ(ParseHostOptions({"p", "--game-version", "1.7"}).options.gameVersion,
             sdk::MakeVersion(1, 7));
+  EXPECT_EQ(ParseHostOptions({"p", "--game", "ets2"}).options.gameId, "eut2");
   EXPECT_EQ(VersionText(sdk::MakeVersion(1, 7)), "1.07");
   EXPECT_EQ(VersionText(sdk::MakeVersion(1, 18)), "1.18");
 }
@@ -50,7 +51,7 @@ TEST(HostOptions, RefuseWhatTheyCannotUse) {
   const Case cases[] = {
       {{}, "no plugin given"},
       {{"a.so", "b.so"}, "one plugin only"},
-      {{"p", "--game", "gta"}, "--game takes eut2 or ats"},
+      {{"p", "--game", "gta"}, "--game takes eut2 (or ets2) or ats"},
       {{"p", "--api", "1.02"}, "--api takes 1.01 or 1.00"},
       {{"p", "--game-version", "1"}, "--game-version takes MAJOR.MINOR"},
       {{"p", "--game-version", "1.70000"}, "--game-version takes MAJOR.MINOR"},

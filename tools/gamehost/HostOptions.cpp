@@ -35,14 +35,15 @@ std::optional<std::uint32_t> ReadVersion(std::string_view text) {
 }
 
 std::string SetGame(HostOptions& options, const std::string& value) {
-  if (value == "eut2") {
+  // The game's own id, or the name players know it by.
+  if (value == "eut2" || value == "ets2") {
     options.gameId = "eut2";
     options.gameName = "Euro Truck Simulator 2";
   } else if (value == "ats") {
     options.gameId = "ats";
     options.gameName = "American Truck Simulator";
   } else {
-    return "--game takes eut2 or ats, not '" + value + "'";
+    return "--game takes eut2 (or ets2) or ats, not '" + value + "'";
   }
   return {};
 }
@@ -184,7 +185,7 @@ Loads the telemetry plugin PLUGIN (a .so or .dll) the way Euro Truck Simulator 2
 American Truck Simulator do, and drives it with the scripted drive of dashwatch-sim, so
 the plugin and Dashwatch can be tried together without the game.
 
-  --game eut2|ats          the game to stand in for (default eut2)
+  --game eut2|ets2|ats     the game to stand in for (default eut2, ETS2)
   --game-version MAJ.MIN   the game's telemetry version (default 1.18 for eut2, 1.05 for ats)
   --api 1.01|1.00          the newest telemetry API offered (default 1.01; 1.00 is offered
                            next when the plugin answers unsupported)
