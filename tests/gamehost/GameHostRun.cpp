@@ -7,8 +7,8 @@ namespace {
 
 constexpr std::string_view kMessage = "[game log] message: ";
 
-std::vector<std::string> Arguments(const std::string& plugin, std::vector<std::string> options) {
-  options.insert(options.begin(), TestPlugin(plugin));
+std::vector<std::string> WithLibrary(const std::string& library, std::vector<std::string> options) {
+  options.insert(options.begin(), library);
   return options;
 }
 
@@ -19,7 +19,8 @@ std::string TestPlugin(const std::string& name) {
 }
 
 tools_test::RunResult RunHost(const std::string& plugin, std::vector<std::string> options) {
-  return tools_test::RunProgram(DASHWATCH_GAMEHOST_PATH, Arguments(plugin, std::move(options)),
+  return tools_test::RunProgram(DASHWATCH_GAMEHOST_PATH,
+                                WithLibrary(TestPlugin(plugin), std::move(options)),
                                 std::chrono::seconds(30));
 }
 
@@ -53,8 +54,8 @@ std::vector<std::string> StartingWith(const std::vector<std::string>& lines,
   return found;
 }
 
-RunningHost::RunningHost(const std::string& plugin, std::vector<std::string> options)
-    : process_(DASHWATCH_GAMEHOST_PATH, Arguments(plugin, std::move(options)), true) {}
+RunningHost::RunningHost(const std::string& library, std::vector<std::string> options)
+    : process_(DASHWATCH_GAMEHOST_PATH, WithLibrary(library, std::move(options)), true) {}
 
 bool RunningHost::Ready() {
   return ReadUntil("ready").has_value();

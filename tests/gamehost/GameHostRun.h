@@ -27,7 +27,8 @@ std::vector<std::string> StartingWith(const std::vector<std::string>& lines,
 // A host that keeps running, fed commands on its standard input.
 class RunningHost {
  public:
-  RunningHost(const std::string& plugin, std::vector<std::string> options);
+  // `library`: the plugin's path (TestPlugin(name) for the tests' own).
+  RunningHost(const std::string& library, std::vector<std::string> options);
 
   // Waits for "ready"; false when it did not come.
   bool Ready();

@@ -25,7 +25,7 @@ class HostCommands : public ::testing::Test {
  protected:
   void Start(std::vector<std::string> options = {}) {
     options.insert(options.end(), {"--frozen", "--at", "60", "--fps", "100"});
-    host_.emplace("recorder", options);
+    host_.emplace(TestPlugin("recorder"), options);
     ASSERT_TRUE(host_->Ready()) << host_->Process().Stderr();
   }
 
@@ -115,7 +115,7 @@ TEST_F(HostCommands, ReinitAndReloadStartThePluginAgain) {
 // A library that glibc keeps after dlclose (it has unique symbols) cannot start afresh, in
 // the game as here: the host says so.
 TEST_F(HostCommands, ReloadTellsWhenThePluginStayedInMemory) {
-  host_.emplace("sticky_recorder", std::vector<std::string>{"--fps", "100"});
+  host_.emplace(TestPlugin("sticky_recorder"), std::vector<std::string>{"--fps", "100"});
   ASSERT_TRUE(host_->Ready());
   const Strings reload = Command("reload", "ok reload");
   const int again = IndexOf(reload, "init version=1.01", IndexOf(reload, "shutdown"));

@@ -17,13 +17,10 @@ HostedPlugin::HostedPlugin(const std::vector<std::string>& options, std::optiona
   std::filesystem::copy_file(DASHWATCH_PLUGIN_PATH, library);
   folder_.Write("dashwatch-telemetry.ini",
                 "[Server]\nPort=" + std::to_string(port_) + "\n" + settings);
-  std::vector<std::string> arguments{library};
-  arguments.insert(arguments.end(), options.begin(), options.end());
-  process_ = std::make_unique<tools_test::ChildProcess>(DASHWATCH_GAMEHOST_PATH, arguments, true);
-  if (!LineWith("ready", std::chrono::seconds(10))) {
-    process_->Wait(std::chrono::seconds(2));
-    throw std::runtime_error("the stand-in did not get ready: " + output_ +
-                             process_->Stderr());
+  host_ = std::make_unique<gamehost_test::RunningHost>(library, options);
+  if (!LineStartingWith("ready")) {
+    Process().Wait(std::chrono::seconds(2));
+    throw std::runtime_error("the stand-in did not get ready: " + output_ + Process().Stderr());
   }
 }
 
@@ -40,21 +37,17 @@ std::string HostedPlugin::Document(std::chrono::milliseconds wait) const {
 }
 
 void HostedPlugin::Command(const std::string& line) {
-  if (!process_->WriteLine(line)) throw std::runtime_error("the stand-in reads no commands");
-  const std::string word = line.substr(0, line.find(' '));
-  if (!LineWith("ok " + word)) throw std::runtime_error("no answer to " + line + ": " + output_);
+  host_->Send(line);
+  if (!LineStartingWith("ok " + line.substr(0, line.find(' ')))) {
+    throw std::runtime_error("no answer to " + line + ": " + output_);
+  }
 }
 
-std::optional<std::string> HostedPlugin::LineWith(const std::string& text,
-                                                  std::chrono::milliseconds wait) {
-  const auto until = std::chrono::steady_clock::now() + wait;
-  while (std::chrono::steady_clock::now() < until) {
-    const auto line = process_->ReadLine(std::chrono::milliseconds(100));
-    if (!line) continue;
-    output_ += *line + "\n";
-    if (line->find(text) != std::string::npos) return line;
-  }
-  return std::nullopt;
+bool HostedPlugin::LineStartingWith(const std::string& prefix) {
+  const auto before = host_->ReadUntil(prefix, true);
+  for (const auto& line : before.value_or(std::vector<std::string>{})) output_ += line + "\n";
+  if (before) output_ += prefix + "...\n";
+  return before.has_value();
 }
 
 }  // namespace dashwatch::plugin_test

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ChildProcess.h"
+#include "GameHostRun.h"
 #include "SimHarness.h"
 
 namespace dashwatch::plugin_test {
@@ -26,17 +27,16 @@ class HostedPlugin {
   std::string Document(std::chrono::milliseconds wait = std::chrono::seconds(3)) const;
   // Sends a command on the stand-in's standard input and waits for its "ok" line.
   void Command(const std::string& line);
-  // Reads output lines until one contains `text` (within `wait`); that line, or nothing.
-  std::optional<std::string> LineWith(const std::string& text,
-                                      std::chrono::milliseconds wait = std::chrono::seconds(5));
+  // Reads output lines until one starts with `prefix`; false when none came in time.
+  bool LineStartingWith(const std::string& prefix);
   // Everything the stand-in printed so far, including the lines read.
   const std::string& Output() const { return output_; }
-  tools_test::ChildProcess& Process() { return *process_; }
+  tools_test::ChildProcess& Process() { return host_->Process(); }
 
  private:
   tools_test::TempDir folder_;
   int port_ = 0;
-  std::unique_ptr<tools_test::ChildProcess> process_;
+  std::unique_ptr<gamehost_test::RunningHost> host_;
   std::string output_;
 };
 

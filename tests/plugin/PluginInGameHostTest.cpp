@@ -19,8 +19,8 @@
 #include "DriveScript.h"
 #include "HostedPlugin.h"
 #include "ScriptedDrive.h"
-#include "TripScript.h"
 #include "TelemetryDocument.h"
+#include "TripScript.h"
 #include "document/TelemetryDocument.h"
 
 namespace dashwatch::plugin_test {
@@ -30,7 +30,9 @@ using namespace std::chrono_literals;
 
 // The game's clock runs in whole minutes: drive times whose game time is one, so that the
 // simulator's seconds-exact dates meet the game's.
-double OnAWholeGameMinute(int minutes) { return (60.0 * minutes + 0.5) / sim::kTimeScale; }
+double OnAWholeGameMinute(int minutes) {
+  return (60.0 * minutes + 0.5) / sim::kTimeScale;
+}
 
 std::string SimulatorDocument(double seconds, const std::string& gameName = "ETS2",
                               const std::string& version = "1.18") {
@@ -177,7 +179,7 @@ TEST(PluginInGameHost, ABusyPortDoesNotStopTheGameAndIsServedOnceFree) {
   EXPECT_NE(second.Output().find("[game log] error:"), std::string::npos) << second.Output();
   EXPECT_NE(second.Output().find(taken), std::string::npos) << second.Output();
   first.reset();
-  EXPECT_TRUE(second.LineWith("[game log] message:", 10s)) << second.Output();
+  EXPECT_TRUE(second.LineStartingWith("[game log] message:")) << second.Output();
   EXPECT_EQ(MemberOnceItIs(second, "game", "gameName", "ETS2"), "ETS2");
 }
 
