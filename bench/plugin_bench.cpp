@@ -131,8 +131,12 @@ void BM_FrameCost(benchmark::State& state) {
     state.counters["documents"] = static_cast<double>(hammer.Documents());
   }
 }
-BENCHMARK(BM_FrameCost)->ArgName("clients")->Arg(0)->Arg(24)->Iterations(1)->Unit(
-    benchmark::kSecond);
+BENCHMARK(BM_FrameCost)
+    ->ArgName("clients")
+    ->Arg(0)
+    ->Arg(24)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 void BM_DocumentsOnOneCore(benchmark::State& state) {
   for (auto _ : state) {

@@ -25,8 +25,7 @@ ServerSettings ReadSettingsBesideLibrary(std::vector<std::string>& warnings) {
 std::string TelemetryUrl(const ServerSettings& settings) {
   const bool ipv6 = settings.address.find(':') != std::string::npos;
   const bool bracketed = settings.address.starts_with('[');
-  const std::string host =
-      ipv6 && !bracketed ? "[" + settings.address + "]" : settings.address;
+  const std::string host = ipv6 && !bracketed ? "[" + settings.address + "]" : settings.address;
   return "http://" + host + ":" + std::to_string(settings.port) + "/api/ets2/telemetry";
 }
 
@@ -69,15 +68,15 @@ std::unique_ptr<PluginSession> PluginSession::Start(std::uint32_t apiVersion,
 void PluginSession::LogStart(const StartReport& start, const ServerSettings& settings) const {
   const std::string who = "dashwatch-telemetry " + pluginVersion_;
   if (start.listening) {
-    const bool everywhere = settings.address == "0.0.0.0" || settings.address == "::" ||
-                            settings.address == "[::]";
+    const bool everywhere =
+        settings.address == "0.0.0.0" || settings.address == "::" || settings.address == "[::]";
     Log(sdk::LogType::Message,
         who + " serves " + TelemetryUrl(settings) +
             (everywhere ? " (every network of this computer: use its address)" : ""));
   } else {
-    Log(sdk::LogType::Error,
-        who + " cannot serve " + TelemetryUrl(settings) + ": " + start.problem +
-            (start.retrying ? "; it tries again every few seconds" : ""));
+    Log(sdk::LogType::Error, who + " cannot serve " + TelemetryUrl(settings) + ": " +
+                                 start.problem +
+                                 (start.retrying ? "; it tries again every few seconds" : ""));
   }
 }
 

@@ -48,8 +48,12 @@ constexpr const char* ResultName(Result result) {
 constexpr std::uint32_t MakeVersion(std::uint32_t major, std::uint32_t minor) {
   return (major << 16) | minor;
 }
-constexpr std::uint32_t MajorOf(std::uint32_t version) { return version >> 16; }
-constexpr std::uint32_t MinorOf(std::uint32_t version) { return version & 0xFFFF; }
+constexpr std::uint32_t MajorOf(std::uint32_t version) {
+  return version >> 16;
+}
+constexpr std::uint32_t MinorOf(std::uint32_t version) {
+  return version & 0xFFFF;
+}
 inline constexpr std::uint32_t kApi100 = MakeVersion(1, 0);
 inline constexpr std::uint32_t kApi101 = MakeVersion(1, 1);  // adds s64 and gameplay events
 
@@ -156,14 +160,12 @@ using ChannelCallback = void (*)(const char* name, std::uint32_t index, const Va
 using RegisterForEvent = Result (*)(std::uint32_t event, EventCallback callback, void* context);
 using UnregisterFromEvent = Result (*)(std::uint32_t event);
 using RegisterForChannel = Result (*)(const char* name, std::uint32_t index, std::uint32_t type,
-                                      std::uint32_t flags, ChannelCallback callback,
-                                      void* context);
-using UnregisterFromChannel = Result (*)(const char* name, std::uint32_t index,
-                                         std::uint32_t type);
+                                      std::uint32_t flags, ChannelCallback callback, void* context);
+using UnregisterFromChannel = Result (*)(const char* name, std::uint32_t index, std::uint32_t type);
 
 struct InitParamsCommon {
-  const char* gameName;  // for display only
-  const char* gameId;    // "eut2" or "ats"
+  const char* gameName;       // for display only
+  const char* gameId;         // "eut2" or "ats"
   std::uint32_t gameVersion;  // the game's telemetry version, not its patch number
   std::uint32_t padding;
   LogFunction log;

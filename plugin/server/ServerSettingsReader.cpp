@@ -68,8 +68,9 @@ class SettingsReader {
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
       line_ = 1;
-      Warn("the file is UTF-16 (Notepad's \"Unicode\"); save it as UTF-8 or ANSI. The "
-           "defaults are used");
+      Warn(
+          "the file is UTF-16 (Notepad's \"Unicode\"); save it as UTF-8 or ANSI. The "
+          "defaults are used");
       return settings_;
     }
     LineCursor lines(text);

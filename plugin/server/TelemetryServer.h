@@ -18,9 +18,9 @@ using DocumentSource = std::function<std::string()>;
 // What Start found: listening, or why not (the server then tries again every few seconds).
 struct StartReport {
   bool listening = false;
-  std::string problem;   // e.g. "127.0.0.1:25555 is taken by another program"
-  std::string endpoint;  // where it listens or tries to, e.g. "127.0.0.1:25555"; empty for
-                         // an address that is none
+  std::string problem;    // e.g. "127.0.0.1:25555 is taken by another program"
+  std::string endpoint;   // where it listens or tries to, e.g. "127.0.0.1:25555"; empty for
+                          // an address that is none
   bool retrying = false;  // not listening yet, and trying again every few seconds
 };
 

@@ -55,8 +55,8 @@ void JsonWriter::Decimal(std::string_view key, double value, int decimals) {
   }
   // Fixed notation of the largest double takes 309 digits before the point.
   char buffer[400];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                     std::chars_format::fixed, std::clamp(decimals, 0, 60));
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
+                                    std::clamp(decimals, 0, 60));
   if (result.ec != std::errc()) {
     out_ += "null";
     needsComma_ = true;

@@ -54,8 +54,7 @@ void Compare(element expected, element actual, const std::string& path,
 
 }  // namespace
 
-std::vector<std::string> DocumentDifferences(const std::string& expected,
-                                             const std::string& actual,
+std::vector<std::string> DocumentDifferences(const std::string& expected, const std::string& actual,
                                              const std::vector<std::string>& ignored) {
   simdjson::dom::parser expectedParser;
   simdjson::dom::parser actualParser;

@@ -10,8 +10,7 @@ namespace dashwatch::plugin_test {
 // booleans and integers must be equal; numbers with a fraction may differ by what the
 // game's single-precision floats lose (a relative 1e-6) plus half the last written decimal.
 // Members named in `ignored` ("game.telemetryPluginVersion") are skipped.
-std::vector<std::string> DocumentDifferences(const std::string& expected,
-                                             const std::string& actual,
+std::vector<std::string> DocumentDifferences(const std::string& expected, const std::string& actual,
                                              const std::vector<std::string>& ignored = {});
 
 }  // namespace dashwatch::plugin_test

@@ -131,5 +131,4 @@ bool Registrations::TakeConfigurationRegistered() {
   return std::exchange(configurationRegistered_, false);
 }
 
-
 }  // namespace dashwatch::gamehost

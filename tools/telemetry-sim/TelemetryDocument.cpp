@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <numbers>
 
-#include "document/TelemetryDocument.h"
 #include "DriveScript.h"
 #include "TripScript.h"
+#include "document/TelemetryDocument.h"
 
 namespace dashwatch::sim {
 namespace {
