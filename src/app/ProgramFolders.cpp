@@ -21,7 +21,7 @@ std::filesystem::path ProgramSettingsDirectory() {
   return settings::SettingsDirectory(ExecutableDirectory(), settings::UserSettingsDirectory());
 }
 
-window::ProgramPlaces ProgramPlaces() {
+ProgramPlaces PlacesOfThisCopy() {
   const std::filesystem::path directory = ExecutableDirectory();
   return {sound::SoundFiles(sound::InstalledSoundDirectory(directory)),
           window::ChooseAboutLink(QStringLiteral(DASHWATCH_MAKER_URL), DASHWATCH_MAKER_URL_SET,

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "window/ProgramPlaces.h"
+#include "ProgramPlaces.h"
 
 namespace dashwatch::app {
 
@@ -15,6 +15,6 @@ std::filesystem::path ProgramSettingsDirectory();
 
 // This copy's sounds (data/ under the current directory, then the installed copy) and the
 // About box's link of this build (the maker's page, or the guide beside the program).
-window::ProgramPlaces ProgramPlaces();
+ProgramPlaces PlacesOfThisCopy();
 
 }  // namespace dashwatch::app

@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 
 #include <QApplication>
+#include <QLocale>
 
 #include "AbruptExit.h"
 #include "ProgramFolders.h"
@@ -13,12 +15,17 @@
 #include "platform/ShutdownSignals.h"
 #include "platform/StayOnTop.h"
 #include "platform/UserRuntimeFolder.h"
+#include "session/CueBufferAllocationFailed.h"
+#include "session/DashboardSession.h"
+#include "session/LiveSettings.h"
 #include "settings/SettingsFile.h"
+#include "texts/Languages.h"
+#include "texts/Translations.h"
 #include "window/ApplicationLook.h"
-#include "window/CueBufferAllocationFailed.h"
 #include "window/DashboardWindow.h"
 #include "window/ErrorBox.h"
 #include "window/HandlerGuard.h"
+#include "window/OwnMessageBox.h"
 #include "window/WindowActivation.h"
 
 namespace dashwatch::app {
@@ -53,6 +60,15 @@ bool ClaimOrHandOver(SingleInstance& instance) {
   return true;
 }
 
+// The parts of a running dashboard, in the order they are built and the reverse of the one
+// they go in: the window is a view of the session, which runs on the live settings.
+struct Dashboard {
+  texts::Translations translations;
+  std::optional<session::LiveSettings> settings;
+  std::optional<session::DashboardSession> session;
+  std::optional<DashboardWindow> window;
+};
+
 }  // namespace
 
 void PrepareApplicationAttributes() {
@@ -76,17 +92,24 @@ int RunApplication(int& argc, char** argv) {
                           platform::UserRuntimeFolder());
   if (!ClaimOrHandOver(instance)) return 0;
 
-  std::unique_ptr<DashboardWindow> form;
+  Dashboard dashboard;
+  // The system's language until the settings say otherwise, so that their own errors are
+  // already in it.
+  dashboard.translations.Use(texts::ChooseLanguage(QLocale::system().uiLanguages(), {}));
   try {
-    form = std::make_unique<DashboardWindow>(settingsDirectory, ProgramPlaces());
-  } catch (const window::CueBufferAllocationFailed&) {
-    return 1;  // the memory message has been shown
+    const ProgramPlaces places = PlacesOfThisCopy();
+    dashboard.settings.emplace(settings::SettingsFilePath(settingsDirectory));
+    dashboard.session.emplace(*dashboard.settings, dashboard.translations, places.sounds);
+    dashboard.window.emplace(*dashboard.session, places.aboutLink);
+  } catch (const session::CueBufferAllocationFailed&) {
+    window::ShowOwnMessageBox(DashboardWindow::MemoryMessage());
+    return 1;
   } catch (...) {
-    // The window is abandoned and never shown; its shutdown steps do not run.
+    // The program is abandoned and no window is shown; its shutdown steps do not run.
     window::ShowErrorBox(std::current_exception());
     return 0;
   }
-  DashboardWindow& window = *form;
+  DashboardWindow& window = *dashboard.window;
   platform::WatchShutdownRequests(
       window, [&window] { RunGuarded([&window] { window.SaveSettings(); }); },
       [&window] { RunGuarded([&window] { window.ShutDown(); }); });
@@ -97,10 +120,10 @@ int RunApplication(int& argc, char** argv) {
   // keep a program that is ending): from then on it waits for this one to end.
   QObject::connect(qApp, &QGuiApplication::lastWindowClosed, &window,
                    [&instance] { instance.StopListening(); });
-  form->show();
+  window.show();
   QApplication::exec();
   instance.StopListening();
-  RunGuarded([&form] { form->ShutDown(); });
+  RunGuarded([&window] { window.ShutDown(); });
   return 0;
 }
 

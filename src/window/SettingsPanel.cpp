@@ -14,14 +14,11 @@
 #include "AppFonts.h"
 #include "DesignPlacement.h"
 #include "HandlerGuard.h"
+#include "texts/Utf8Text.h"
 
 namespace dashwatch::window {
 
 namespace {
-
-QString FromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A check box draws its caption on one line; the design's reader switch wraps its caption
 // within the width beside the indicator. Breaks go where the language allows one, never at a
@@ -49,7 +46,9 @@ QString WrappedCaption(const QCheckBox* box, const QString& caption) {
 
 }  // namespace
 
-SettingsPanel::SettingsPanel(QWidget* window, const AboutLink& aboutLink) : QGroupBox(window) {
+SettingsPanel::SettingsPanel(QWidget* window, session::LiveSettings& settings,
+                             const AboutLink& aboutLink)
+    : QGroupBox(window), settings_(settings) {
   Place(this, "Config", 8, 144, 474, 329);
   hide();
 
@@ -81,6 +80,27 @@ SettingsPanel::SettingsPanel(QWidget* window, const AboutLink& aboutLink) : QGro
   voiceTestButton_ = Place(new QPushButton(this), "VoiceTest", 350, 281, 113, 25);
   overSpeedAlarmCheck_ = Place(new QCheckBox(this), "SpeedOver", 14, 292, 227, 17);
   BuildAboutBox(aboutLink);
+  Load(settings_.Values());
+  FollowEdits();
+  // The slider holds 0 to 100: a volume outside is written back as it shows it.
+  OnEdited();
+}
+
+void SettingsPanel::FollowEdits() {
+  const auto edited = [this] { RunGuarded([this] { OnEdited(); }); };
+  for (QLineEdit* edit : {addressEdit_, portEdit_, bouyomichanPortEdit_}) {
+    connect(edit, &QLineEdit::textChanged, this, edited);
+  }
+  for (QCheckBox* check : {bouyomichanCheck_, overSpeedAlarmCheck_}) {
+    connect(check, &QCheckBox::toggled, this, edited);
+  }
+  connect(volumeSlider_, &QSlider::valueChanged, this, edited);
+}
+
+void SettingsPanel::OnEdited() {
+  settings::SettingsValues values = settings_.Values();
+  Store(values);
+  settings_.Change(values);
 }
 
 void SettingsPanel::BuildAboutBox(const AboutLink& aboutLink) {
@@ -143,45 +163,21 @@ void SettingsPanel::OnVolumeChanged() {
 }
 
 void SettingsPanel::Load(const settings::SettingsValues& values) {
-  addressEdit_->setText(FromUtf8(values.Adress));
-  portEdit_->setText(FromUtf8(values.Port));
+  addressEdit_->setText(texts::FromUtf8(values.Adress));
+  portEdit_->setText(texts::FromUtf8(values.Port));
   bouyomichanCheck_->setChecked(values.Bouyomichan);
-  bouyomichanPortEdit_->setText(FromUtf8(values.BouyomichanPort));
+  bouyomichanPortEdit_->setText(texts::FromUtf8(values.BouyomichanPort));
   volumeSlider_->setValue(values.SEVolume);  // clamped to 0..100 by the slider
   overSpeedAlarmCheck_->setChecked(values.SpeedOver);
 }
 
 void SettingsPanel::Store(settings::SettingsValues& values) const {
-  values.Adress = Address().toStdString();
-  values.Port = Port().toStdString();
-  values.Bouyomichan = BouyomiChanChosen();
-  values.BouyomichanPort = BouyomiChanPort().toStdString();
-  values.SEVolume = Volume();
-  values.SpeedOver = OverSpeedAlarmChosen();
-}
-
-QString SettingsPanel::Address() const {
-  return addressEdit_->text();
-}
-
-QString SettingsPanel::Port() const {
-  return portEdit_->text();
-}
-
-bool SettingsPanel::BouyomiChanChosen() const {
-  return bouyomichanCheck_->isChecked();
-}
-
-QString SettingsPanel::BouyomiChanPort() const {
-  return bouyomichanPortEdit_->text();
-}
-
-int SettingsPanel::Volume() const {
-  return volumeSlider_->value();
-}
-
-bool SettingsPanel::OverSpeedAlarmChosen() const {
-  return overSpeedAlarmCheck_->isChecked();
+  values.Adress = addressEdit_->text().toStdString();
+  values.Port = portEdit_->text().toStdString();
+  values.Bouyomichan = bouyomichanCheck_->isChecked();
+  values.BouyomichanPort = bouyomichanPortEdit_->text().toStdString();
+  values.SEVolume = volumeSlider_->value();
+  values.SpeedOver = overSpeedAlarmCheck_->isChecked();
 }
 
 void SettingsPanel::ShowBouyomiChanFailure(const QString& tip) {

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 
 #include "AboutLink.h"
+#include "session/LiveSettings.h"
 #include "settings/SettingsValues.h"
 
 class QCheckBox;
@@ -24,21 +25,11 @@ class SettingsPanel final : public QGroupBox {
   Q_DECLARE_TR_FUNCTIONS(SettingsPanel)
 
  public:
-  SettingsPanel(QWidget* window, const AboutLink& aboutLink);
+  // Shows the settings and writes each edit into them at once.
+  SettingsPanel(QWidget* window, session::LiveSettings& settings, const AboutLink& aboutLink);
 
   // Sets every text in the current language; again at each language change.
   void RetranslateUi();
-
-  // The panel's part of the settings, shown and taken back.
-  void Load(const settings::SettingsValues& values);
-  void Store(settings::SettingsValues& values) const;
-
-  QString Address() const;
-  QString Port() const;
-  bool BouyomiChanChosen() const;
-  QString BouyomiChanPort() const;
-  int Volume() const;
-  bool OverSpeedAlarmChosen() const;
 
   // Why the last announcement through Bouyomi-chan failed, shown when its switch is hovered;
   // empty once one is delivered.
@@ -46,16 +37,21 @@ class SettingsPanel final : public QGroupBox {
 
   QPushButton* SoundTestButton() const { return soundTestButton_; }
   QPushButton* VoiceTestButton() const { return voiceTestButton_; }
-  QCheckBox* OverSpeedAlarmCheck() const { return overSpeedAlarmCheck_; }
 
   // The focusable controls in the design's tab order.
   std::vector<QWidget*> TabChain() const;
 
  private:
+  // The panel's part of the settings, shown and taken back.
+  void Load(const settings::SettingsValues& values);
+  void Store(settings::SettingsValues& values) const;
+  void FollowEdits();
+  void OnEdited();
   void BuildAboutBox(const AboutLink& aboutLink);
   void AutoSizeLabels();
   void OnVolumeChanged();
 
+  session::LiveSettings& settings_;
   QGroupBox* addressGroup_ = nullptr;
   QLineEdit* addressEdit_ = nullptr;
   QGroupBox* portGroup_ = nullptr;

@@ -1,5 +1,5 @@
-// What is said over sequences of limits, driven through the real limit-change step as the
-// window drives it: the cue of a cycle, then the rule.
+// What is said over sequences of limits, as the real limit-change step plans it: the cue of a
+// cycle, then the rule.
 #include "cues/LimitAnnouncement.h"
 
 #include <string>
@@ -12,21 +12,12 @@
 namespace dashwatch::cues {
 namespace {
 
-class CountingCueSink : public CueSink {
- public:
-  void PlayCue(int) override { ++played; }
-  int played = 0;
-};
-
 // One word per cycle: "-" for nothing said, "end" for the end, else the limit.
 std::vector<std::string> Said(const std::vector<int>& limits) {
   LimitChangeCue step;
   std::vector<std::string> said;
   for (const int limit : limits) {
-    CountingCueSink cues;
-    const int last = step.LastLimit();
-    step.CheckLimitChange(limit, cues);
-    switch (AnnounceLimitChange(last, limit, cues.played > 0)) {
+    switch (step.CheckLimitChange(limit).announcement) {
       case LimitAnnouncement::None:
         said.push_back("-");
         break;

@@ -10,11 +10,12 @@
 namespace dashwatch::cues {
 namespace {
 
-class RecordingCueSink : public CueSink {
- public:
-  void PlayCue(int kind) override { kinds.push_back(kind); }
-  std::vector<int> kinds;
-};
+// The plan's cues by their numbers, 1 and 2.
+std::vector<int> CueNumbers(const LimitChangePlan& plan) {
+  std::vector<int> numbers;
+  for (const LimitCue cue : plan.cues) numbers.push_back(static_cast<int>(cue));
+  return numbers;
+}
 
 constexpr int kNone = LimitChangeCue::kNoLimit;
 
@@ -39,9 +40,7 @@ TEST_P(LimitChangeCueTable, RequestsCuesAndStoresLimit) {
   LimitChangeCue step;
   int number = 0;
   for (const Cycle& cycle : GetParam().cycles) {
-    RecordingCueSink sink;
-    step.CheckLimitChange(cycle.limit, sink);
-    EXPECT_EQ(sink.kinds, cycle.cues) << "cycle " << number << ", limit " << cycle.limit;
+    EXPECT_EQ(CueNumbers(step.CheckLimitChange(cycle.limit)), cycle.cues) << "cycle " << number << ", limit " << cycle.limit;
     EXPECT_EQ(step.LastLimit(), cycle.lastAfter) << "cycle " << number;
     ++number;
   }

@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "telemetry/CueSteps.h"
-#include "telemetry/Placement.h"
+#include "telemetry/CycleReading.h"
 #include "telemetry/ReadoutSink.h"
 
 namespace dashwatch::telemetry::testing {
@@ -46,25 +45,35 @@ class RecordingSink : public ReadoutSink {
   EventLog& log_;
 };
 
-class RecordingCueSteps : public CueSteps {
- public:
-  RecordingCueSteps(EventLog& log, const Placement& placement) : log_(log), placement_(placement) {}
-  void UpdateGradient(int speedValue) override {
-    log_.push_back("UpdateGradient(" + std::to_string(speedValue) +
-                   ") y=" + std::to_string(placement_.PlacementY));
+// A cycle's reading as the log of what the cycle shows and which cue steps its values reach,
+// in the order the session takes them: the connection state, the truck's texts, the gradient
+// (once the truck was read), the limit's text, then the limit's and the alarm's steps.
+inline EventLog CycleEvents(const CycleReading& reading) {
+  EventLog log{std::string("ConnectionStatus=") + (reading.connection == ConnectionState::Connected
+                                                       ? "Server Connected"
+                                                       : "Server not found")};
+  const auto gradient = [&] {
+    if (reading.speedValue && reading.placement) {
+      log.push_back("UpdateGradient(" + std::to_string(*reading.speedValue) +
+                    ") y=" + std::to_string(reading.placement->PlacementY));
+    }
+  };
+  bool gradientLogged = false;
+  for (const ReadoutText& text : reading.readouts) {
+    if (text.readout == Readout::Limit && !gradientLogged) {
+      gradient();
+      gradientLogged = true;
+    }
+    log.push_back(std::string(ReadoutName(text.readout)) + "=" + text.text);
   }
-  void CheckLimitChange(int limitValue) override {
-    log_.push_back("CheckLimitChange(" + std::to_string(limitValue) + ")");
+  if (!gradientLogged) gradient();
+  if (reading.speedValue && reading.limitValue) {
+    log.push_back("CheckLimitChange(" + std::to_string(*reading.limitValue) + ")");
+    log.push_back("CheckOverSpeed(" + std::to_string(*reading.speedValue) + "," +
+                  std::to_string(*reading.limitValue) + ")");
   }
-  void CheckOverSpeed(int speedValue, int limitValue) override {
-    log_.push_back("CheckOverSpeed(" + std::to_string(speedValue) + "," +
-                   std::to_string(limitValue) + ")");
-  }
-
- private:
-  EventLog& log_;
-  const Placement& placement_;
-};
+  return log;
+}
 
 // The document of the worked example in the readouts' documentation.
 inline constexpr const char* kWorkedExample =
@@ -78,8 +87,8 @@ inline const EventLog kWorkedExampleTexts = {
     "EngineRpm=1432 rpm", "Fuel=  432 /  1400", "Limit= 90",
 };
 
-// What a whole poll cycle records: no answer; an answer that is not a document; the worked
-// example read with every cue step.
+// What a whole poll cycle logs (CycleEvents): no answer; an answer that is not a document; the
+// worked example read with every cue step.
 inline const EventLog kNotFound = {"ConnectionStatus=Server not found", "Speed= - ",
                                    "CruiseSpeed= - ", "Limit= - "};
 inline const EventLog kConnectedOnly = {"ConnectionStatus=Server Connected"};

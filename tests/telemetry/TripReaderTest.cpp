@@ -322,48 +322,29 @@ TEST(TripReadings, DeliverySlackFromTheDeadlineAndTheClockElseTheRemainingTime) 
   }
 }
 
-// Records the co-driver's step in the same log as the other steps.
-class TripRecordingCueSteps : public testing::RecordingCueSteps {
- public:
-  TripRecordingCueSteps(testing::EventLog& log, const Placement& placement)
-      : RecordingCueSteps(log, placement), log_(log) {}
-  void FollowTrip(const TripReadings& trip) override {
-    log_.push_back("FollowTrip");
-    trips.push_back(trip);
-  }
-  std::vector<TripReadings> trips;
-
- private:
-  testing::EventLog& log_;
-};
-
 TEST(PollCycleTrip, FollowsTheTripLastWithTheCyclesDocument) {
   const std::string body = testing::WorkedExampleWith(
       R"("navigation":{)", R"("game":{"paused":true},"navigation":{"estimatedDistance":1500,)");
-  testing::EventLog events;
-  Placement placement;
-  testing::RecordingSink view(events);
-  TripRecordingCueSteps cueSteps(events, placement);
-  EXPECT_TRUE(ShowFetchedBody(body, view, placement, cueSteps));
+  const CycleReading reading = ReadFetchedBody(body);
 
   // Every step of the worked example's cycle, then the trip. (The gradient's entry prints
   // a float in the process locale, so the comparison starts after it.)
-  ASSERT_EQ(events.size(), testing::kWorkedExampleCycle.size() + 1);
-  EXPECT_EQ(testing::EventLog(events.end() - 4, events.end()),
-            (testing::EventLog{"Limit= 90", "CheckLimitChange(90)", "CheckOverSpeed(87,90)",
-                               "FollowTrip"}));
+  const testing::EventLog events = testing::CycleEvents(reading);
+  ASSERT_EQ(events.size(), testing::kWorkedExampleCycle.size());
+  EXPECT_EQ(testing::EventLog(events.end() - 3, events.end()),
+            (testing::EventLog{"Limit= 90", "CheckLimitChange(90)", "CheckOverSpeed(87,90)"}));
   TripReadings trip;
   trip.paused = true;
   trip.fuelLitres = 432.6;  // the readouts' own fuel member
   trip.routeKm = 1.5;
-  EXPECT_EQ(cueSteps.trips, std::vector<TripReadings>{trip});
+  EXPECT_EQ(reading.trip, trip);
 }
 
 TEST(PollCycleTrip, ACycleThatEndsEarlierHasNoTrip) {
   const struct {
     const char* name;
     std::string body;
-    bool throws;
+    bool fails;
   } cases[] = {
       {"no answer", "", false},
       {"not a document", "[1]", false},
@@ -372,16 +353,9 @@ TEST(PollCycleTrip, ACycleThatEndsEarlierHasNoTrip) {
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
-    testing::EventLog events;
-    Placement placement;
-    testing::RecordingSink view(events);
-    TripRecordingCueSteps cueSteps(events, placement);
-    if (row.throws) {
-      EXPECT_THROW(ShowFetchedBody(row.body, view, placement, cueSteps), ConversionError);
-    } else {
-      EXPECT_FALSE(ShowFetchedBody(row.body, view, placement, cueSteps));
-    }
-    EXPECT_TRUE(cueSteps.trips.empty());
+    const CycleReading reading = ReadFetchedBody(row.body);
+    EXPECT_EQ(reading.conversionError.has_value(), row.fails);
+    EXPECT_EQ(reading.trip, std::nullopt);
   }
 }
 

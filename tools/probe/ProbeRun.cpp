@@ -1,13 +1,11 @@
 #include "ProbeRun.h"
 
 #include <chrono>
-#include <exception>
 #include <string>
 #include <thread>
 
 #include "CoDriverLine.h"
 #include "ReadoutCollector.h"
-#include "telemetry/Placement.h"
 #include "telemetry/PollCycle.h"
 #include "telemetry/TelemetryFetcher.h"
 
@@ -24,7 +22,7 @@ enum class Outcome { ReadDocument, NoDocument, Halted };
 
 // Describes what the cycle showed; the readouts end with the limit, so a cycle that
 // showed it read the whole document. The co-driver's line follows the readouts'.
-Outcome Report(const ReadoutCollector& shown, const SilentCueSteps& cues,
+Outcome Report(const ReadoutCollector& shown, const telemetry::CycleReading& reading,
                const telemetry::TelemetryFetcher& fetcher, int cycle, std::ostream& out) {
   if (shown.Text(Readout::ConnectionStatus) == kServerNotFound) {
     out << kServerNotFound << " (" << fetcher.LastFailure() << ")";
@@ -35,36 +33,34 @@ Outcome Report(const ReadoutCollector& shown, const SilentCueSteps& cues,
     return Outcome::NoDocument;
   }
   out << shown.Describe();
-  if (cues.Trip()) out << "\ncycle " << cycle << ": " << DescribeCoDriver(*cues.Trip());
+  if (reading.trip) out << "\ncycle " << cycle << ": " << DescribeCoDriver(*reading.trip);
   return Outcome::ReadDocument;
 }
 
-Outcome RunOneCycle(const ProbeOptions& options, telemetry::TelemetryFetcher& fetcher,
-                    telemetry::Placement& placement, int cycle, std::ostream& out) {
-  ReadoutCollector shown;
-  SilentCueSteps cues;
-  try {
-    telemetry::RunPollCycle(options.address, options.port, fetcher, shown, placement, cues);
-  } catch (const std::exception& error) {
+Outcome RunOneCycle(const ProbeOptions& options, telemetry::TelemetryFetcher& fetcher, int cycle,
+                    std::ostream& out) {
+  const telemetry::CycleReading reading =
+      telemetry::RunPollCycle(options.address, options.port, fetcher);
+  const ReadoutCollector shown(reading);
+  if (reading.conversionError) {
     // The texts shown before the error stay on the dashboard; show them here too.
-    out << shown.Describe() << " error: " << error.what();
+    out << shown.Describe() << " error: " << reading.conversionError->what();
     return Outcome::Halted;
   }
-  return Report(shown, cues, fetcher, cycle, out);
+  return Report(shown, reading, fetcher, cycle, out);
 }
 
 }  // namespace
 
 int RunProbe(const ProbeOptions& options, std::ostream& out) {
   telemetry::TelemetryFetcher fetcher;
-  telemetry::Placement placement;
   bool allRead = true;
   for (int cycle = 1; cycle <= options.cycles; ++cycle) {
     if (cycle > 1) {
       std::this_thread::sleep_for(kPollInterval);
     }
     out << "cycle " << cycle << ": ";
-    const Outcome outcome = RunOneCycle(options, fetcher, placement, cycle, out);
+    const Outcome outcome = RunOneCycle(options, fetcher, cycle, out);
     out << std::endl;
     allRead = allRead && outcome == Outcome::ReadDocument;
     if (outcome == Outcome::Halted) {

@@ -6,8 +6,11 @@ namespace dashwatch::probe {
 
 using telemetry::Readout;
 
-void ReadoutCollector::Show(Readout readout, const std::string& text) {
-  texts_[readout] = text;
+ReadoutCollector::ReadoutCollector(const telemetry::CycleReading& reading) {
+  texts_[Readout::ConnectionStatus] =
+      reading.connection == telemetry::ConnectionState::Connected ? "Server Connected"
+                                                                  : "Server not found";
+  for (const telemetry::ReadoutText& text : reading.readouts) texts_[text.readout] = text.text;
 }
 
 const std::string& ReadoutCollector::Text(Readout readout) const {

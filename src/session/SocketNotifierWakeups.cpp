@@ -1,8 +1,8 @@
 #include "SocketNotifierWakeups.h"
 
-#include "HandlerGuard.h"
+#include <utility>
 
-namespace dashwatch::window {
+namespace dashwatch::session {
 
 namespace {
 
@@ -16,11 +16,22 @@ void Retire(QSocketNotifier*& notifier) {
 
 }  // namespace
 
-SocketNotifierWakeups::SocketNotifierWakeups(QObject* parent) : QObject(parent) {
+template <typename Report>
+void SocketNotifierWakeups::Deliver(Report&& report) noexcept {
+  if (fetcher_ == nullptr) return;
+  try {
+    std::forward<Report>(report)();
+  } catch (...) {
+    failed_(std::current_exception());
+  }
+}
+
+SocketNotifierWakeups::SocketNotifierWakeups(Failed failed, QObject* parent)
+    : QObject(parent), failed_(std::move(failed)) {
   timer_.setObjectName(QStringLiteral("FetchWakeupTimer"));
   timer_.setSingleShot(true);
   connect(&timer_, &QTimer::timeout, this, [this] {
-    if (fetcher_ != nullptr) RunGuarded([this] { fetcher_->OnTimeout(); });
+    Deliver([this] { fetcher_->OnTimeout(); });
   });
 }
 
@@ -43,9 +54,7 @@ void SocketNotifierWakeups::Watch(QSocketNotifier*& notifier, std::intptr_t sock
   notifier = new QSocketNotifier(static_cast<qintptr>(socket), type, this);
   const bool readable = type == QSocketNotifier::Read;
   connect(notifier, &QSocketNotifier::activated, this, [this, socket, readable] {
-    if (fetcher_ != nullptr) {
-      RunGuarded([&] { fetcher_->OnSocketReady(socket, readable, !readable); });
-    }
+    Deliver([&] { fetcher_->OnSocketReady(socket, readable, !readable); });
   });
 }
 
@@ -57,4 +66,4 @@ void SocketNotifierWakeups::WakeAfter(long milliseconds) {
   timer_.start(static_cast<int>(milliseconds));
 }
 
-}  // namespace dashwatch::window
+}  // namespace dashwatch::session

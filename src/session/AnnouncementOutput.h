@@ -9,7 +9,7 @@
 
 #include "speech/Voice.h"
 
-namespace dashwatch::window {
+namespace dashwatch::session {
 
 enum class SpeechOutput { Off, BouyomiChan, SystemVoice };
 
@@ -63,4 +63,4 @@ class AnnouncementOutput {
   std::unique_ptr<speech::Voice> voice_;
 };
 
-}  // namespace dashwatch::window
+}  // namespace dashwatch::session

@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
-namespace dashwatch::window {
+namespace dashwatch::session {
 
-// Start-up could not allocate the cue buffer; the memory message has been shown and the
-// program ends with exit code 1.
+// Start-up could not allocate the cue buffer: the program shows the memory message and ends
+// with exit code 1.
 class CueBufferAllocationFailed : public std::runtime_error {
  public:
   CueBufferAllocationFailed() : std::runtime_error("cue buffer allocation failed") {}
 };
 
-}  // namespace dashwatch::window
+}  // namespace dashwatch::session

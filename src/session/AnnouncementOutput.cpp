@@ -6,7 +6,7 @@
 #include "speech/BouyomiChanVoice.h"
 #include "speech/SystemVoice.h"
 
-namespace dashwatch::window {
+namespace dashwatch::session {
 
 AnnouncementOutput::AnnouncementOutput(Outcome outcome) : outcome_(std::move(outcome)) {}
 
@@ -56,4 +56,4 @@ speech::DeliveryReport AnnouncementOutput::ReportFrom(SpeechOutput output) {
   };
 }
 
-}  // namespace dashwatch::window
+}  // namespace dashwatch::session

@@ -1,4 +1,4 @@
-#include "OptionsDialog.h"
+#include "PreferencesDialog.h"
 
 #include <algorithm>
 
@@ -11,15 +11,13 @@
 #include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 
+#include "HandlerGuard.h"
 #include "texts/Languages.h"
+#include "texts/Utf8Text.h"
 
 namespace dashwatch::window {
 
 namespace {
-
-QString FromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A choice in a titled group, as the settings panel shows its fields.
 QComboBox* MakeChoice(QGroupBox* group, const char* groupName, const char* choiceName) {
@@ -57,8 +55,9 @@ QCheckBox* MakeCheck(QGroupBox* group, const char* name) {
 
 }  // namespace
 
-OptionsDialog::OptionsDialog(QWidget* window) : QDialog(window) {
-  setObjectName(QStringLiteral("OptionsDialog"));
+PreferencesDialog::PreferencesDialog(QWidget* window, session::LiveSettings& settings)
+    : QDialog(window), settings_(settings) {
+  setObjectName(QStringLiteral("PreferencesDialog"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
   systemVoiceCheck_ = new QCheckBox(this);
@@ -98,9 +97,23 @@ OptionsDialog::OptionsDialog(QWidget* window) : QDialog(window) {
   layout->addStretch();
   layout->addWidget(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  Load(settings_.Values());
+  const auto edited = [this] { RunGuarded([this] { OnEdited(); }); };
+  connect(languageChoice_, &QComboBox::currentIndexChanged, this, edited);
+  connect(unitsChoice_, &QComboBox::currentIndexChanged, this, edited);
+  for (QCheckBox* check : {systemVoiceCheck_, restStopCheck_, fuelCheck_, deadlineCheck_}) {
+    connect(check, &QCheckBox::toggled, this, edited);
+  }
 }
 
-void OptionsDialog::RetranslateUi() {
+void PreferencesDialog::OnEdited() {
+  settings::SettingsValues values = settings_.Values();
+  Store(values);
+  settings_.Change(values);
+}
+
+void PreferencesDialog::RetranslateUi() {
   setWindowTitle(tr("Dashwatch preferences"));
   systemVoiceCheck_->setText(tr("Speak with the system's voice"));
   languageGroup_->setTitle(tr("Language"));
@@ -117,9 +130,9 @@ void OptionsDialog::RetranslateUi() {
   FitToWidestItem(unitsChoice_);
 }
 
-void OptionsDialog::Load(const settings::SettingsValues& values) {
+void PreferencesDialog::Load(const settings::SettingsValues& values) {
   languageChoice_->setCurrentIndex(std::max(
-      0, languageChoice_->findData(texts::KnownLanguageOrAutomatic(FromUtf8(values.Language)))));
+      0, languageChoice_->findData(texts::KnownLanguageOrAutomatic(texts::FromUtf8(values.Language)))));
   unitsChoice_->setCurrentIndex(
       std::max(0, unitsChoice_->findData(static_cast<int>(values.Units))));
   systemVoiceCheck_->setChecked(values.SystemVoice);
@@ -128,33 +141,16 @@ void OptionsDialog::Load(const settings::SettingsValues& values) {
   deadlineCheck_->setChecked(values.Deadline);
 }
 
-void OptionsDialog::Store(settings::SettingsValues& values) const {
-  values.Language = LanguageChosen().toStdString();
-  values.Units = UnitsChosen();
-  values.SystemVoice = SystemVoiceChosen();
-  const cues::CoDriverChoices coDriver = CoDriverChosen();
-  values.RestStop = coDriver.restStop;
-  values.FuelRange = coDriver.fuel;
-  values.Deadline = coDriver.deadline;
+void PreferencesDialog::Store(settings::SettingsValues& values) const {
+  values.Language = languageChoice_->currentData().toString().toStdString();
+  values.Units = static_cast<settings::UnitSystem>(unitsChoice_->currentData().toInt());
+  values.SystemVoice = systemVoiceCheck_->isChecked();
+  values.RestStop = restStopCheck_->isChecked();
+  values.FuelRange = fuelCheck_->isChecked();
+  values.Deadline = deadlineCheck_->isChecked();
 }
 
-QString OptionsDialog::LanguageChosen() const {
-  return languageChoice_->currentData().toString();
-}
-
-settings::UnitSystem OptionsDialog::UnitsChosen() const {
-  return static_cast<settings::UnitSystem>(unitsChoice_->currentData().toInt());
-}
-
-bool OptionsDialog::SystemVoiceChosen() const {
-  return systemVoiceCheck_->isChecked();
-}
-
-cues::CoDriverChoices OptionsDialog::CoDriverChosen() const {
-  return {restStopCheck_->isChecked(), fuelCheck_->isChecked(), deadlineCheck_->isChecked()};
-}
-
-void OptionsDialog::ShowSystemVoiceFailure(const QString& tip) {
+void PreferencesDialog::ShowSystemVoiceFailure(const QString& tip) {
   systemVoiceCheck_->setToolTip(tip);
 }
 

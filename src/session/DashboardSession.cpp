@@ -1,0 +1,193 @@
+#include "DashboardSession.h"
+
+#include <utility>
+
+#include <QLocale>
+
+#include "CueBufferAllocationFailed.h"
+#include "telemetry/PollCycle.h"
+#include "telemetry/TelemetryFetcher.h"
+#include "texts/Languages.h"
+
+namespace dashwatch::session {
+
+namespace {
+
+constexpr int kAlarmSoundNumber = 1;
+
+sound::CueKind SoundOf(cues::LimitCue cue) {
+  return cue == cues::LimitCue::StartOrDrop ? sound::CueKind::LimitStartsOrDrops
+                                            : sound::CueKind::LimitRisesOrEnds;
+}
+
+}  // namespace
+
+DashboardSession::DashboardSession(LiveSettings& settings, texts::Translations& translations,
+                                   sound::SoundFiles sounds, QObject* parent)
+    : QObject(parent),
+      settings_(settings),
+      translations_(translations),
+      sounds_(std::move(sounds)),
+      cueBufferSize_(settings.Values().SEBufferSize) {
+  // A language not on offer counts as automatic and is not written back.
+  settings::SettingsValues values = settings_.Values();
+  values.Language = texts::KnownLanguageOrAutomatic(QString::fromStdString(values.Language))
+                        .toStdString();
+  settings_.Change(values);
+  UseLanguage(values.Language);
+  pollLoop_ = new PollLoop(*this, this);
+  noDocumentTimer_.setSingleShot(true);
+  noDocumentTimer_.setInterval(cues::OverSpeedAlarm::kSilentAfterNoDocument);
+  connect(&noDocumentTimer_, &QTimer::timeout, this, [this] { OnNoDocumentForAWhile(); });
+  connect(&settings_, &LiveSettings::changed, this, &DashboardSession::OnSettingsChanged);
+  if (!cuePlayer_.AllocateCueBuffer(cueBufferSize_)) throw CueBufferAllocationFailed();
+  alarmSound_.Open();
+  // Looked up like the cue files: under the current directory, then the installed copy.
+  alarmSound_.Load(sound::SdlFileName(sounds_.Locate("se3.wav")), kAlarmSoundNumber);
+}
+
+DashboardSession::~DashboardSession() = default;
+
+void DashboardSession::Start() {
+  polled_ = settings_.Values();
+  polling_ = true;
+  pollLoop_->Start(telemetry::BuildTelemetryUrl(polled_.Adress, polled_.Port));
+  emit pollingChanged(true);
+}
+
+void DashboardSession::Stop() {
+  pollLoop_->Stop();
+  polling_ = false;
+  // Nothing tells any more whether the truck is over speed.
+  noDocumentTimer_.stop();
+  noDocumentOverdue_ = false;
+  Command(planner_.AbandonEpisode());
+  for (const auto emptied : {telemetry::Readout::ConnectionStatus, telemetry::Readout::Fuel,
+                             telemetry::Readout::Odometer}) {
+    shown_.Forget(emptied);
+  }
+  emit pollingChanged(false);
+  emit statusEmptied();
+}
+
+void DashboardSession::PlaySoundTest() {
+  PlayCue(cuePlayer_.NextTestCue(), settings_.Values().SEVolume);
+  audioOutput_.CloseIfSilent();
+}
+
+void DashboardSession::SaveSettings() {
+  settings_.Save();
+}
+
+void DashboardSession::ShutDown() {
+  // Once only: the end of a Windows session runs it before the message loop is over.
+  if (shutDown_) return;
+  shutDown_ = true;
+  // No poll may come any more, nor the answer of one in flight: a box shown during the
+  // save runs a loop of its own, which would otherwise go on delivering them.
+  pollLoop_->Stop();
+  polling_ = false;
+  SaveSettings();
+  cuePlayer_.ReleaseCueBuffer();
+  alarmSound_.Close();
+}
+
+void DashboardSession::EndCycle(const std::string& body, const telemetry::FetchFailure& failure,
+                                const std::string& url) {
+  const telemetry::CycleReading reading = telemetry::ReadFetchedBody(body);
+  emit connectionReported({reading.connection, failure, url});
+  ShowReadings(reading);
+  const CyclePlan plan = planner_.Plan(reading, {polled_.SpeedOver, CoDriverChoicesOf(settings_.Values())});
+  CarryOut(plan, reading);
+  audioOutput_.CloseIfSilent();
+  // A document that halts polling says nothing more.
+  NoteDocumentRead(reading.documentRead && !reading.conversionError);
+  if (reading.conversionError) throw *reading.conversionError;
+  // No document this cycle: a rest stop counting down or a range would be stale.
+  if (!reading.documentRead) emit tripChanged(std::nullopt);
+}
+
+void DashboardSession::Halted(std::exception_ptr error) {
+  emit pollingHalted(std::move(error));
+}
+
+void DashboardSession::ShowReadings(const telemetry::CycleReading& reading) {
+  ReadoutDisplays displays;
+  displays.reserve(reading.readouts.size());
+  for (const telemetry::ReadoutText& text : reading.readouts) {
+    displays.push_back(shown_.Keep(text, settings_.Values().Units));
+  }
+  if (!displays.empty()) emit readoutsChanged(displays);
+}
+
+void DashboardSession::CarryOut(const CyclePlan& plan, const telemetry::CycleReading& reading) {
+  if (plan.gradient) emit gradientChanged(*plan.gradient);
+  std::chrono::milliseconds cueLength{0};
+  // When both cues sound in one cycle, the second cuts off the first: its length counts.
+  for (const cues::LimitCue cue : plan.limit.cues) cueLength = PlayCue(SoundOf(cue), polled_.SEVolume);
+  AnnounceLimit(plan.limit.announcement, cueLength);
+  Command(plan.alarm);
+  if (reading.trip) {
+    emit tripChanged(*reading.trip);
+    // After this cycle's limit, which the voice says first however long its cue sounds.
+    SayWarnings(plan.warnings);
+  }
+}
+
+std::chrono::milliseconds DashboardSession::PlayCue(sound::CueKind kind, int volume) {
+  const sound::CueBufferProblem problem = cuePlayer_.LoadCue(kind, volume);
+  if (problem != sound::CueBufferProblem::None) emit cueBufferProblem(problem);
+  return cuePlayer_.PlayLoadedCue();
+}
+
+void DashboardSession::Command(cues::AlarmCommand command) {
+  switch (command) {
+    case cues::AlarmCommand::None:
+      return;
+    case cues::AlarmCommand::Start:
+      alarmSound_.PlayLoop(kAlarmSoundNumber);
+      return;
+    case cues::AlarmCommand::Stop:
+      alarmSound_.Stop(kAlarmSoundNumber);
+      audioOutput_.CloseIfSilent();
+      return;
+  }
+}
+
+void DashboardSession::NoteDocumentRead(bool read) {
+  const bool overdue = std::exchange(noDocumentOverdue_, false);
+  if (read) {
+    noDocumentTimer_.start();
+  } else if (overdue) {
+    Command(planner_.AbandonEpisode());
+  }
+}
+
+void DashboardSession::OnNoDocumentForAWhile() {
+  // A request underway may yet bring a document (a slow server): its cycle decides.
+  if (pollLoop_->RequestInFlight()) {
+    noDocumentOverdue_ = true;
+    return;
+  }
+  Command(planner_.AbandonEpisode());
+}
+
+void DashboardSession::OnSettingsChanged(const settings::SettingsValues& now,
+                                         const settings::SettingsValues& before) {
+  if (before.SpeedOver && !now.SpeedOver) Command(cues::OverSpeedAlarm::SilenceAlarm());
+  if (now.Language != before.Language) UseLanguage(now.Language);
+  if (now.Units != before.Units) {
+    const ReadoutDisplays displays = shown_.InUnits(now.Units);
+    if (!displays.empty()) emit readoutsChanged(displays);
+  }
+}
+
+void DashboardSession::UseLanguage(const std::string& chosen) {
+  // Installing the translations posts every window a LanguageChange; the signal lets a
+  // view change its texts before the next event already.
+  translations_.Use(
+      texts::ChooseLanguage(QLocale::system().uiLanguages(), QString::fromStdString(chosen)));
+  emit languageChanged();
+}
+
+}  // namespace dashwatch::session

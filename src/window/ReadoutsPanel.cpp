@@ -1,0 +1,131 @@
+#include "ReadoutsPanel.h"
+
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+
+#include "AppFonts.h"
+#include "DesignPlacement.h"
+#include "texts/ProgramTexts.h"
+#include "texts/Utf8Text.h"
+
+namespace dashwatch::window {
+
+namespace {
+
+// The big readouts: "ＭＳ ゴシック", 64 px, bold, black.
+QLabel* MakeBigReadout(QWidget* parent, const char* name, int left, const QString& text,
+                       int width) {
+  QLabel* label = MakeLabel(parent, name, left, 23, width, 64, text);
+  label->setFont(DesignFont(kMsGothic, 64, true));
+  PaintTextBlack(label);
+  return label;
+}
+
+// Labels size themselves to their text, as the design's labels do; an unchanged text is
+// left alone, so that it is neither shaped nor laid out again.
+void SetLabelText(QLabel* label, const QString& text) {
+  if (label->text() == text) return;
+  label->setText(text);
+  label->adjustSize();
+}
+
+// The gradient word's design place and size, and the smallest it is drawn at to keep clear of
+// the gear.
+constexpr int kRoadLeft = 100;
+constexpr int kRoadTop = 99;
+constexpr int kRoadPixelSize = 32;
+constexpr int kSmallestRoadPixelSize = 20;
+// Between the gradient word and the gear number, so that the two never read as one.
+constexpr int kRoadToGearGap = 6;
+
+}  // namespace
+
+ReadoutsPanel::ReadoutsPanel(QWidget* window) {
+  gradientLabel_ = MakeLabel(window, "Road", kRoadLeft, kRoadTop, 10, 39, {});
+  gradientLabel_->setFont(DesignFont(kTahoma, kRoadPixelSize));
+  rpmLabel_ = MakeLabel(window, "rpm", 280, 104, 9, 29, {});
+  rpmLabel_->setFont(DesignFont(kUiGothic, 29));
+  gearLabel_ = MakeLabel(window, "Gear", 216, 104, 9, 29, {});
+  gearLabel_->setFont(DesignFont(kUiGothic, 29));
+
+  speedGroup_ = MakeGroupBox(window, "GroupBox1", 8, 8, 289, 90);
+  speedLabel_ = MakeBigReadout(speedGroup_, "Speed", 35, QStringLiteral(" - "), 99);
+  speedSlashLabel_ = MakeBigReadout(speedGroup_, "Label4", 136, QStringLiteral("/"), 33);
+  limitLabel_ = MakeBigReadout(speedGroup_, "Limit", 175, QStringLiteral(" - "), 99);
+
+  cruiseGroup_ = MakeGroupBox(window, "GroupBox3", 312, 8, 170, 90);
+  cruiseSpeedLabel_ = MakeBigReadout(cruiseGroup_, "CCSpeed", 35, QStringLiteral(" - "), 99);
+}
+
+void ReadoutsPanel::Show(const session::ReadoutDisplays& readouts) {
+  for (const session::ReadoutDisplay& readout : readouts) Show(readout);
+}
+
+void ReadoutsPanel::Show(const session::ReadoutDisplay& readout) {
+  const QString text = texts::FromUtf8(readout.text);
+  switch (readout.readout) {
+    case telemetry::Readout::Speed:
+      SetLabelText(speedLabel_, text);
+      return;
+    case telemetry::Readout::CruiseSpeed:
+      cruiseText_ = readout.text;
+      SetLabelText(cruiseSpeedLabel_, texts::ProgramTexts::CruiseReadout(readout.text));
+      return;
+    case telemetry::Readout::Gear:
+      SetLabelText(gearLabel_, text);
+      return;
+    case telemetry::Readout::EngineRpm:
+      SetLabelText(rpmLabel_, text);
+      return;
+    case telemetry::Readout::Limit:
+      SetLabelText(limitLabel_, text);
+      return;
+    case telemetry::Readout::ConnectionStatus:
+    case telemetry::Readout::Fuel:
+    case telemetry::Readout::Odometer:
+      return;  // the status bar's
+  }
+}
+
+void ReadoutsPanel::ShowGradient(cues::Gradient gradient) {
+  if (shownGradient_ == gradient) return;
+  shownGradient_ = gradient;
+  const QString word = texts::ProgramTexts::GradientWord(gradient);
+  const int room = gearLabel_->x() - kRoadToGearGap - kRoadLeft;
+  const QFont designFont = DesignFont(kTahoma, kRoadPixelSize);
+  QFont font = designFont;
+  while (font.pixelSize() > kSmallestRoadPixelSize &&
+         QFontMetrics(font).horizontalAdvance(word) > room) {
+    font.setPixelSize(font.pixelSize() - 1);
+  }
+  gradientLabel_->setFont(font);
+  gradientLabel_->setText(word);
+  gradientLabel_->adjustSize();
+  // A smaller word stands on the design word's baseline.
+  gradientLabel_->move(kRoadLeft,
+                       kRoadTop + QFontMetrics(designFont).ascent() - QFontMetrics(font).ascent());
+}
+
+void ReadoutsPanel::RetranslateUi(bool miles) {
+  speedGroup_->setTitle(miles ? tr("Speed (mph)") : tr("Speed (km/h)"));
+  speedGroup_->setToolTip(tr("Truck speed / speed limit"));
+  cruiseGroup_->setTitle(tr("Cruise control set speed"));
+  if (const auto gradient = std::exchange(shownGradient_, std::nullopt)) ShowGradient(*gradient);
+  if (cruiseText_) {
+    SetLabelText(cruiseSpeedLabel_, texts::ProgramTexts::CruiseReadout(*cruiseText_));
+  }
+  AutoSizeLabels();
+}
+
+void ReadoutsPanel::AutoSizeLabels() {
+  // The design's labels size themselves to their text in their font; the substitute faces
+  // are wider or narrower than the design's, so the sizes come from the text, the
+  // positions from the design.
+  for (QLabel* label : {gradientLabel_, rpmLabel_, gearLabel_, speedLabel_, speedSlashLabel_,
+                        limitLabel_, cruiseSpeedLabel_}) {
+    label->adjustSize();
+  }
+}
+
+}  // namespace dashwatch::window

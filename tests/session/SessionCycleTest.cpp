@@ -1,0 +1,116 @@
+// The session's cycle from the fetched document to what its signals carry, against a real
+// server on loopback: the order of the steps, the units, a halt, Stop.
+#include <algorithm>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <QTest>
+
+#include "SessionHarness.h"
+#include "telemetry/ConversionError.h"
+
+namespace dashwatch::session::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+settings::SettingsValues PollingValues(const DocumentServer& server) {
+  settings::SettingsValues values;
+  values.Adress = "http://127.0.0.1";
+  values.Port = server.Port();
+  return values;
+}
+
+TEST(SessionCycle, ShowsEachStepInTheOrderOfTheCycle) {
+  DocumentServer server;
+  server.Serve(Document(90, 10.0));
+  SessionHarness harness(PollingValues(server));
+  harness.Session().Start();
+  ASSERT_TRUE(harness.WaitForCycles(1));
+  EXPECT_THAT(harness.Record().log,
+              ElementsAre("connection Connected", "Speed= 87", "CruiseSpeed= 80",
+                          "Odometer=123456.8", "Gear=11", "EngineRpm=1432 rpm",
+                          "Fuel=  432 /  1400", "Limit= 90", "gradient Uphill", "trip"));
+  EXPECT_EQ(harness.Session().Planner().LimitCue().LastLimit(), 90);
+  EXPECT_FALSE(harness.Session().Planner().OverSpeed().OverSpeedLatched());
+}
+
+TEST(SessionCycle, NoAnswerShowsNotFoundAndTheDashesAndForgetsTheTrip) {
+  DocumentServer server;
+  server.Serve("", 404);
+  SessionHarness harness(PollingValues(server));
+  harness.Session().Start();
+  ASSERT_TRUE(harness.WaitForCycles(1));
+  EXPECT_THAT(harness.Record().log, ElementsAre("connection NotFound", "Speed= - ",
+                                                "CruiseSpeed= - ", "Limit= - ", "no trip"));
+}
+
+TEST(SessionCycle, UnitsChangeTheMeasuredTextsAtOnceAndNeverTheCues) {
+  DocumentServer server;
+  server.Serve(Document(90));
+  SessionHarness harness(PollingValues(server));
+  harness.Session().Start();
+  ASSERT_TRUE(harness.WaitForCycles(1));
+  harness.Session().Stop();
+  const std::size_t before = harness.Record().log.size();
+  settings::SettingsValues values = harness.Settings().Values();
+  values.Units = settings::UnitSystem::UsCustomary;
+  harness.Settings().Change(values);
+  // Stop forgot the fuel and the odometer, as it emptied their panels.
+  const std::vector<std::string> after(harness.Record().log.begin() + static_cast<long>(before),
+                                       harness.Record().log.end());
+  EXPECT_THAT(after, ElementsAre("Speed= 54", "CruiseSpeed= 50", "Limit= 56"));
+  EXPECT_EQ(harness.Session().Planner().LimitCue().LastLimit(), 90);
+}
+
+TEST(SessionCycle, AValueThatDoesNotConvertHaltsPollingAfterTheTextsBeforeIt) {
+  DocumentServer server;
+  server.Serve(Document(90).replace(Document(90).find("80.0"), 4, "\"x\""));
+  SessionHarness harness(PollingValues(server));
+  harness.Session().Start();
+  ASSERT_TRUE(harness.WaitFor([&] { return harness.Record().halted.has_value(); }));
+  EXPECT_THAT(harness.Record().log,
+              ElementsAre("connection Connected", "Speed= 87",
+                          "halted '\"x\"' is not a floating-point number"));
+  // Halted: no later cycle asks again, and the session still counts as polling.
+  const std::size_t requests = server.Requests();
+  QTest::qWait(600);
+  EXPECT_EQ(server.Requests(), requests);
+  EXPECT_TRUE(harness.Session().Polling());
+}
+
+TEST(SessionCycle, StopEmptiesTheStatusAndEndsTheEpisode) {
+  DocumentServer server;
+  server.Serve(Document(60, 10.0, 80.0));
+  SessionHarness harness(PollingValues(server));
+  harness.Session().Start();
+  ASSERT_TRUE(harness.WaitForCycles(1));
+  EXPECT_TRUE(harness.Session().Planner().OverSpeed().OverSpeedLatched());
+  harness.Session().Stop();
+  EXPECT_EQ(harness.Record().log.back(), "emptied");
+  EXPECT_FALSE(harness.Session().Planner().OverSpeed().OverSpeedLatched());
+  EXPECT_FALSE(harness.Session().Polling());
+}
+
+TEST(SessionCycle, ACueBufferTooSmallIsToldAtEveryCueOfTheLimit) {
+  SessionHarness::WriteSound("se1.wav", std::chrono::milliseconds(50));
+  SessionHarness::WriteSound("se2.wav", std::chrono::milliseconds(50));
+  DocumentServer server;
+  server.Serve(Document(90));
+  settings::SettingsValues values = PollingValues(server);
+  values.SEBufferSize = 1000;  // the sounds take about 4.4 kB
+  values.SEVolume = 50;
+  SessionHarness harness(values);
+  harness.Session().Start();
+  ASSERT_TRUE(harness.WaitForCycles(1));
+  server.Serve(Document(60));
+  ASSERT_TRUE(harness.WaitFor([&] { return harness.Logged("cue problem").size() == 2; }));
+  // Told in the cycle's cue step: after the limit is shown, before the co-driver's step.
+  const std::vector<std::string>& log = harness.Record().log;
+  const auto told = std::find(log.begin(), log.end(), "cue problem");
+  EXPECT_EQ(*(told - 2), "Limit= 90");
+  EXPECT_EQ(*(told + 1), "trip");
+}
+
+}  // namespace
+}  // namespace dashwatch::session::test
