@@ -96,17 +96,17 @@ TEST_F(CoDriverPanelsTest, ShowTheGameTheRestStopTheRangeAndTheSlackInTheUnitsCh
   endlessFuel.fuel = R"("fuel":1e308,"fuelAverageConsumption":1e-10,"fuelWarningOn":false)";
   Trip endlessRoute = endlessFuel;
   endlessRoute.route = R"("estimatedTime":"0001-01-01T01:50:00Z","estimatedDistance":2e8)";
+  // What the driving trip shows, and an empty panel.
   const PanelShown restAsDriving{"8:59",
                                  "Next rest stop in 8 h 59 min of game time\n"
                                  "About 29 min of real time"};
+  const PanelShown rangeAsDriving{
+      "600",
+      "Fuel range 600 km at the average consumption\n"
+      "180 km to the destination\nDelivery on time, 1 h 10 min to spare"};
+  const PanelShown empty{"", ""};
   const PanelCase cases[] = {
-      {"driving",
-       Driving(),
-       "",
-       {"8:59", "Next rest stop in 8 h 59 min of game time\nAbout 29 min of real time"},
-       {"600",
-        "Fuel range 600 km at the average consumption\n180 km to the destination\n"
-        "Delivery on time, 1 h 10 min to spare"}},
+      {"driving", Driving(), "", restAsDriving, rangeAsDriving},
       {"rest soon, short of fuel, late",
        RestSoonShortOfFuelAndLate(),
        "",
@@ -125,21 +125,21 @@ TEST_F(CoDriverPanelsTest, ShowTheGameTheRestStopTheRangeAndTheSlackInTheUnitsCh
         "The fuel will not reach the destination\nThe game's low-fuel warning is on\n"
         "Delivery late by 20 min",
         true}},
-      {"rest due", due, "", {"0:00", "Rest stop due now", true}, {"600", {}}},
+      {"rest due", due, "", {"0:00", "Rest stop due now", true}, rangeAsDriving},
       {"not running",
        NotRunning(),
        "",
        {"Offline", "The telemetry server answers, but the game is not running"},
-       {}},
-      {"paused", paused, "", {"Paused", "The game is paused"}, {"600", {}}},
-      {"bridge", bridge, "", {}, {}},
+       empty},
+      {"paused", paused, "", {"Paused", "The game is paused"}, rangeAsDriving},
+      {"bridge", bridge, "", empty, empty},
       // The panel's clock at its widest, the whole time in the tooltip; a time scale that is
       // no speed of a game's clock tells no real time.
       {"a rest stop years away",
        farOff,
        "",
        {"99:59", "Next rest stop in 87649416 h 0 min of game time", false},
-       {"600", {}}},
+       rangeAsDriving},
       // A range at the widest shown is "more than" that, never short of a longer route.
       {"a range and a route beyond the widest shown",
        endlessRoute,
@@ -166,9 +166,7 @@ TEST_F(CoDriverPanelsTest, ShowTheGameTheRestStopTheRangeAndTheSlackInTheUnitsCh
     EXPECT_EQ(game.marked, c.game.marked);
     const PanelShown range = Shown(4);
     EXPECT_EQ(range.text, c.range.text);
-    if (!c.range.tip.isEmpty()) {
-      EXPECT_EQ(range.tip, c.range.tip);
-    }
+    EXPECT_EQ(range.tip, c.range.tip);
     EXPECT_EQ(range.marked, c.range.marked);
   }
 }
