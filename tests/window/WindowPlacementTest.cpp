@@ -1,6 +1,6 @@
 // Where the window opens for a saved position, over screen layouts a user may have had and
 // lost: the saved frame is 498 x 184 (the window folded in), the grabbable piece of its top
-// edge 40 x 20.
+// edge 40 x 20. Then the real window at such a position, and when a screen goes away.
 #include <limits>
 
 #include <gtest/gtest.h>
