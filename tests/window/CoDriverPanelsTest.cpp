@@ -1,10 +1,6 @@
 // The co-driver's status panels in the real window on the offscreen platform: what a
 // document's game, fuel, job and route members show, in the units and with the subjects the
 // user chose.
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -13,18 +9,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPalette>
-#include <QPushButton>
-#include <QTemporaryDir>
-#include <QTest>
 
-#include "TestProgramPlaces.h"
 #include "TripDocument.h"
-#include "window/DashboardWindow.h"
-
-// Texts in failure messages as text.
-inline void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
+#include "WindowHarness.h"
 
 namespace dashwatch::window {
 namespace {
@@ -38,36 +25,27 @@ struct PanelShown {
   bool marked = false;
 };
 
-class CoDriverPanelsTest : public ::testing::Test {
+class CoDriverPanelsTest : public test::WindowTest {
  protected:
-  void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
-
-  void Open(const std::string& options = {}) {
-    std::ofstream(Directory() / "Dashwatch.ini", std::ios::binary)
-        << "[Option]\nAdress=http://127.0.0.1\nPort=1\nLanguage=en\n"
-        << options;
-    form_ = std::make_unique<DashboardWindow>(Directory(), test::TestProgramPlaces());
-    form_->show();
-    plainText_ = Panel(3)->palette().color(QPalette::WindowText);
+  // The window in English, its server a port that nothing answers: the test shows cycles.
+  void OpenInEnglish(const std::string& options = {}) {
+    WriteSettings("[Option]\nAdress=http://127.0.0.1\nPort=1\nLanguage=en\n" + options);
+    Open();
+    plainText_ = StatusPanel(3)->palette().color(QPalette::WindowText);
   }
   void ShowCycle(const Trip& trip) const {
     static_cast<PollLoop::Cycle&>(*form_).ShowFetched(TripDocument(trip), {}, {});
   }
-  QLabel* Panel(int index) const {
-    return form_->findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(index));
+  QLabel* StatusPanel(int index) const {
+    return Find<QLabel>(QStringLiteral("StatusPanel%1").arg(index));
   }
   PanelShown Shown(int index) const {
-    const QLabel* panel = Panel(index);
+    const QLabel* panel = StatusPanel(index);
     return {panel->text(), panel->toolTip(),
             panel->palette().color(QPalette::WindowText) != plainText_};
   }
-  void Check(const QString& name, bool on) const {
-    form_->findChild<QCheckBox*>(name)->setChecked(on);
-  }
-  std::filesystem::path Directory() const { return dir_.path().toStdString(); }
+  void Check(const QString& name, bool on) const { Find<QCheckBox>(name)->setChecked(on); }
 
-  QTemporaryDir dir_;
-  std::unique_ptr<DashboardWindow> form_;
   QColor plainText_;
 };
 
@@ -118,17 +96,17 @@ TEST_F(CoDriverPanelsTest, ShowTheGameTheRestStopTheRangeAndTheSlackInTheUnitsCh
   endlessFuel.fuel = R"("fuel":1e308,"fuelAverageConsumption":1e-10,"fuelWarningOn":false)";
   Trip endlessRoute = endlessFuel;
   endlessRoute.route = R"("estimatedTime":"0001-01-01T01:50:00Z","estimatedDistance":2e8)";
+  // What the driving trip shows, and an empty panel.
   const PanelShown restAsDriving{"8:59",
                                  "Next rest stop in 8 h 59 min of game time\n"
                                  "About 29 min of real time"};
+  const PanelShown rangeAsDriving{
+      "600",
+      "Fuel range 600 km at the average consumption\n"
+      "180 km to the destination\nDelivery on time, 1 h 10 min to spare"};
+  const PanelShown empty{"", ""};
   const PanelCase cases[] = {
-      {"driving",
-       Driving(),
-       "",
-       {"8:59", "Next rest stop in 8 h 59 min of game time\nAbout 29 min of real time"},
-       {"600",
-        "Fuel range 600 km at the average consumption\n180 km to the destination\n"
-        "Delivery on time, 1 h 10 min to spare"}},
+      {"driving", Driving(), "", restAsDriving, rangeAsDriving},
       {"rest soon, short of fuel, late",
        RestSoonShortOfFuelAndLate(),
        "",
@@ -147,21 +125,21 @@ TEST_F(CoDriverPanelsTest, ShowTheGameTheRestStopTheRangeAndTheSlackInTheUnitsCh
         "The fuel will not reach the destination\nThe game's low-fuel warning is on\n"
         "Delivery late by 20 min",
         true}},
-      {"rest due", due, "", {"0:00", "Rest stop due now", true}, {"600", {}}},
+      {"rest due", due, "", {"0:00", "Rest stop due now", true}, rangeAsDriving},
       {"not running",
        NotRunning(),
        "",
        {"Offline", "The telemetry server answers, but the game is not running"},
-       {}},
-      {"paused", paused, "", {"Paused", "The game is paused"}, {"600", {}}},
-      {"bridge", bridge, "", {}, {}},
+       empty},
+      {"paused", paused, "", {"Paused", "The game is paused"}, rangeAsDriving},
+      {"bridge", bridge, "", empty, empty},
       // The panel's clock at its widest, the whole time in the tooltip; a time scale that is
       // no speed of a game's clock tells no real time.
       {"a rest stop years away",
        farOff,
        "",
        {"99:59", "Next rest stop in 87649416 h 0 min of game time", false},
-       {"600", {}}},
+       rangeAsDriving},
       // A range at the widest shown is "more than" that, never short of a longer route.
       {"a range and a route beyond the widest shown",
        endlessRoute,
@@ -180,7 +158,7 @@ TEST_F(CoDriverPanelsTest, ShowTheGameTheRestStopTheRangeAndTheSlackInTheUnitsCh
   };
   for (const PanelCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Open(c.options);
+    OpenInEnglish(c.options);
     ShowCycle(c.trip);
     const PanelShown game = Shown(3);
     EXPECT_EQ(game.text, c.game.text);
@@ -188,15 +166,13 @@ TEST_F(CoDriverPanelsTest, ShowTheGameTheRestStopTheRangeAndTheSlackInTheUnitsCh
     EXPECT_EQ(game.marked, c.game.marked);
     const PanelShown range = Shown(4);
     EXPECT_EQ(range.text, c.range.text);
-    if (!c.range.tip.isEmpty()) {
-      EXPECT_EQ(range.tip, c.range.tip);
-    }
+    EXPECT_EQ(range.tip, c.range.tip);
     EXPECT_EQ(range.marked, c.range.marked);
   }
 }
 
 TEST_F(CoDriverPanelsTest, SubjectsSwitchedOffLeaveTheirPanelsAtOnceAndAllOffLeaveBothEmpty) {
-  Open();
+  OpenInEnglish();
   ShowCycle(RestSoonShortOfFuelAndLate());
   // The fuel off: the panel shows the slack as a clock, marked while late.
   Check("FuelRangeCheck", false);
@@ -215,8 +191,7 @@ TEST_F(CoDriverPanelsTest, SubjectsSwitchedOffLeaveTheirPanelsAtOnceAndAllOffLea
   ShowCycle(NotRunning());
   EXPECT_EQ(Shown(3).text, "");
   form_->SaveSettings();
-  std::ifstream in(Directory() / "Dashwatch.ini", std::ios::binary);
-  const std::string saved{std::istreambuf_iterator<char>(in), {}};
+  const std::string saved = ReadSettings();
   EXPECT_NE(saved.find("RestStop=0\r\nFuelRange=0\r\nDeadline=0\r\n"), std::string::npos) << saved;
   // On again: the last readings show at once.
   Check("RestStopCheck", true);
@@ -224,16 +199,16 @@ TEST_F(CoDriverPanelsTest, SubjectsSwitchedOffLeaveTheirPanelsAtOnceAndAllOffLea
 }
 
 TEST_F(CoDriverPanelsTest, StopEmptiesTheGamesPanelAndTheRangeStaysAsTheReadoutsDo) {
-  Open();
-  QTest::mouseClick(form_->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+  OpenInEnglish();
+  Click("Button1");
   ShowCycle(RestSoonShortOfFuelAndLate());
-  QTest::mouseClick(form_->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+  Click("Button1");
   EXPECT_EQ(Shown(3).text, "");
   EXPECT_EQ(Shown(3).tip, "");
   EXPECT_FALSE(Shown(3).marked);
   EXPECT_EQ(Shown(4).text, "!120");
   // A change of units redraws the range, not the emptied panel.
-  form_->findChild<QComboBox*>("UnitsChoice")->setCurrentIndex(1);
+  Find<QComboBox>("UnitsChoice")->setCurrentIndex(1);
   EXPECT_EQ(Shown(3).text, "");
   EXPECT_EQ(Shown(4).text, "!74");
 }
@@ -241,7 +216,7 @@ TEST_F(CoDriverPanelsTest, StopEmptiesTheGamesPanelAndTheRangeStaysAsTheReadouts
 // Without a document the game's state and the trip are unknown: a countdown left on show
 // would look live. The next document shows them again.
 TEST_F(CoDriverPanelsTest, ACycleWithoutADocumentEmptiesBothPanels) {
-  Open();
+  OpenInEnglish();
   auto& cycle = static_cast<PollLoop::Cycle&>(*form_);
   for (const std::string& noDocument : {std::string(), std::string("<html>busy</html>")}) {
     ShowCycle(RestSoonShortOfFuelAndLate());
@@ -252,9 +227,9 @@ TEST_F(CoDriverPanelsTest, ACycleWithoutADocumentEmptiesBothPanels) {
       EXPECT_EQ(Shown(panel).tip, "");
       EXPECT_FALSE(Shown(panel).marked);
     }
-    form_->findChild<QComboBox*>("UnitsChoice")->setCurrentIndex(1);  // nothing comes back
+    Find<QComboBox>("UnitsChoice")->setCurrentIndex(1);  // nothing comes back
     EXPECT_EQ(Shown(4).text, "");
-    form_->findChild<QComboBox*>("UnitsChoice")->setCurrentIndex(0);
+    Find<QComboBox>("UnitsChoice")->setCurrentIndex(0);
   }
 }
 

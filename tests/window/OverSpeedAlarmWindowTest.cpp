@@ -6,73 +6,51 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <QCheckBox>
-#include <QDir>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "CueSounds.h"
-#include "TelemetryServer.h"
-#include "TestProgramPlaces.h"
-#include "WavImage.h"
-#include "window/DashboardWindow.h"
+#include "WindowHarness.h"
 
 namespace dashwatch::window {
 namespace {
 
 using namespace std::chrono_literals;
+using test::SteadyDocument;
 
 // 44.1 kHz, 16-bit mono, as the audio output opens the device.
 constexpr std::size_t kBytesPerSecond = 2 * wavgen::kSampleRate;
 
-std::string Document(int speed, int limit) {
-  return R"({"truck":{"speed":)" + std::to_string(speed) +
-         R"(,"cruiseControlSpeed":0,"odometer":1,"displayedGear":5,"engineRpm":1200,"fuel":100,)"
-         R"("fuelCapacity":400,"placement":{"x":0,"y":10,"z":0}},"navigation":{"speedLimit":)" +
-         std::to_string(limit) + "}}";
-}
-
 // What ends the alarm in each case, done to the running window.
 enum class Ending { StopPressed, BoxUnticked, ServerGone };
 
-class AlarmOutputTest : public testing::Test {
+class AlarmOutputTest : public test::WindowTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    previousDirectory_ = QDir::currentPath();
-    QDir::setCurrent(dir_.path());  // the window takes data/se3.wav from here
-    std::filesystem::create_directory(Path("data"));
+    WindowTest::SetUp();
+    if (HasFatalFailure()) return;
     std::vector<std::int16_t> tone(wavgen::kSampleRate);
     for (std::size_t i = 0; i < tone.size(); ++i) tone[i] = (i / 20) % 2 == 0 ? 8000 : -8000;
-    const auto wav = wavgen::MakeWavImage(tone, wavgen::kSampleRate);
-    std::ofstream(Path("data/se3.wav"), std::ios::binary)
-        .write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
-    std::ofstream(Path("Dashwatch.ini"), std::ios::binary)
-        << "[Option]\nAdress=http://127.0.0.1\nPort=" << server_.Port() << "\nSpeedOver=1\n";
+    test::WriteWav(CueFolder() / "se3.wav", tone, wavgen::kSampleRate);
     qputenv("SDL_AUDIODRIVER", "disk");
-    qputenv("SDL_DISKAUDIOFILE", QByteArray::fromStdString(Path("output.raw").string()));
-    form_ = std::make_unique<DashboardWindow>(Path(""), test::TestProgramPlaces());
-    form_->show();
+    qputenv("SDL_DISKAUDIOFILE", QByteArray::fromStdString(OutputFile().string()));
+    OpenPolling("SpeedOver=1\n");
   }
   void TearDown() override {
-    form_.reset();
+    WindowTest::TearDown();
     qputenv("SDL_AUDIODRIVER", "dummy");
-    QDir::setCurrent(previousDirectory_);
   }
 
-  std::filesystem::path Path(const char* name) const {
-    return std::filesystem::path(dir_.path().toStdString()) / name;
-  }
+  // The file SDL's disk driver mixes into.
+  std::filesystem::path OutputFile() const { return Directory() / "output.raw"; }
   std::uintmax_t OutputBytes() const {
     std::error_code error;
-    const auto size = std::filesystem::file_size(Path("output.raw"), error);
+    const auto size = std::filesystem::file_size(OutputFile(), error);
     return error ? 0 : size;
   }
   // The samples written over the next `span`.
@@ -81,7 +59,7 @@ class AlarmOutputTest : public testing::Test {
     const std::uintmax_t wanted =
         kBytesPerSecond * static_cast<std::uintmax_t>(span.count()) / 1000;
     EXPECT_TRUE(QTest::qWaitFor([&] { return OutputBytes() >= from + wanted; }, 10000));
-    std::ifstream in(Path("output.raw"), std::ios::binary);
+    std::ifstream in(OutputFile(), std::ios::binary);
     in.seekg(static_cast<std::streamoff>(from));
     std::vector<std::int16_t> samples(wanted / 2);
     in.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(wanted));
@@ -92,14 +70,6 @@ class AlarmOutputTest : public testing::Test {
     const auto samples = Output(span);
     return std::any_of(samples.begin(), samples.end(), [](std::int16_t s) { return s != 0; });
   }
-  static bool WaitFor(const std::function<bool()>& condition) {
-    return QTest::qWaitFor(condition, 10000);
-  }
-
-  QTemporaryDir dir_;
-  QString previousDirectory_;
-  test::TelemetryServer server_;
-  std::unique_ptr<DashboardWindow> form_;
 };
 
 class OverSpeedAlarmWindowTest : public AlarmOutputTest,
@@ -107,7 +77,7 @@ class OverSpeedAlarmWindowTest : public AlarmOutputTest,
 
 TEST_P(OverSpeedAlarmWindowTest, FallsSilentAtOnceAndTheNextDocumentDecidesAfresh) {
   auto* startStop = form_->findChild<QPushButton*>("Button1");
-  server_.Serve(200, Document(90, 60));
+  server_.Serve(200, SteadyDocument(90, 60));
   QTest::mouseClick(startStop, Qt::LeftButton);
   ASSERT_TRUE(WaitFor([&] { return form_->OverSpeed().OverSpeedLatched(); }));
   EXPECT_TRUE(SoundsFor(300ms));
@@ -132,14 +102,14 @@ TEST_P(OverSpeedAlarmWindowTest, FallsSilentAtOnceAndTheNextDocumentDecidesAfres
 
   // Still over speed: polling again (or the server back) with the box ticked sounds it anew.
   form_->findChild<QCheckBox*>("SpeedOver")->setChecked(true);
-  server_.Serve(200, Document(90, 60));
+  server_.Serve(200, SteadyDocument(90, 60));
   if (GetParam() == Ending::StopPressed) QTest::mouseClick(startStop, Qt::LeftButton);
   if (GetParam() == Ending::BoxUnticked) {
     // The episode went on: ticking the box again starts nothing until the next one.
     EXPECT_FALSE(SoundsFor(600ms));
-    server_.Serve(200, Document(50, 60));
+    server_.Serve(200, SteadyDocument(50, 60));
     ASSERT_TRUE(WaitFor([&] { return !form_->OverSpeed().OverSpeedLatched(); }));
-    server_.Serve(200, Document(90, 60));
+    server_.Serve(200, SteadyDocument(90, 60));
   }
   ASSERT_TRUE(WaitFor([&] { return form_->OverSpeed().OverSpeedLatched(); }));
   QTest::qWait(200);
@@ -165,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Endings, OverSpeedAlarmWindowTest,
 // sounds on without a gap, since no cycle went without a document.
 TEST_F(AlarmOutputTest, ASlowServerThatAnswersKeepsItSounding) {
   server_.SetDelay(1300ms);
-  server_.Serve(200, Document(90, 60));
+  server_.Serve(200, SteadyDocument(90, 60));
   QTest::mouseClick(form_->findChild<QPushButton*>("Button1"), Qt::LeftButton);
   ASSERT_TRUE(WaitFor([&] { return form_->OverSpeed().OverSpeedLatched(); }));
   const auto samples = Output(3000ms);

@@ -6,32 +6,20 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <future>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <QCheckBox>
-#include <QDir>
 #include <QFontMetrics>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTextDocumentFragment>
 #include <QToolTip>
 
 #include "BouyomiChanListener.h"
 #include "RawPort.h"
-#include "TelemetryServer.h"
-#include "TestProgramPlaces.h"
 #include "TripDocument.h"
-#include "WavImage.h"
-#include "window/DashboardWindow.h"
+#include "WindowHarness.h"
 #ifndef _WIN32
 #include "SsipStandIn.h"
 #endif
@@ -45,13 +33,7 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kCueLength = 600ms;
 constexpr int kSampleRate = 44100;
 
-std::string DocumentWithLimit(int limit) {
-  return R"({"truck":{"speed":50.0,"cruiseControlSpeed":0.0,"odometer":1.0,"displayedGear":5,)"
-         R"("engineRpm":1200.0,"fuel":100.0,"fuelCapacity":400.0,)"
-         R"("placement":{"x":0.0,"y":10.0,"z":0.0}},"navigation":{"speedLimit":)" +
-         std::to_string(limit) + "}}";
-}
-
+using test::SteadyDocument;
 using testsupport::BouyomiChanListener;
 
 // The texts heard, in the order they came.
@@ -61,60 +43,27 @@ std::vector<std::string> Said(BouyomiChanListener& listener) {
   return texts;
 }
 
-class SpeechTest : public ::testing::Test {
+class SpeechTest : public test::WindowTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    previousDirectory_ = QDir::currentPath();
-    QDir::setCurrent(dir_.path());
-    ASSERT_TRUE(QDir().mkpath("data"));
+    WindowTest::SetUp();
+    if (HasFatalFailure()) return;
     // Both cues silent and of a known length.
     const std::vector<std::int16_t> silence(kSampleRate * kCueLength / 1s, 0);
-    const std::vector<std::uint8_t> image = wavgen::MakeWavImage(silence, kSampleRate);
-    for (const char* cue : {"data/se1.wav", "data/se2.wav"}) {
-      std::ofstream(cue, std::ios::binary)
-          .write(reinterpret_cast<const char*>(image.data()),
-                 static_cast<std::streamsize>(image.size()));
-    }
-  }
-  void TearDown() override {
-    form_.reset();
-    QDir::setCurrent(previousDirectory_);
+    const std::filesystem::path data = CueFolder();
+    for (const char* cue : {"se1.wav", "se2.wav"}) test::WriteWav(data / cue, silence, kSampleRate);
   }
 
   // Opens the window with these [Option] lines besides the server's, and starts polling.
-  void OpenPolling(const std::string& options) {
-    std::ofstream(Directory() / "Dashwatch.ini", std::ios::binary)
-        << "[Option]\nAdress=http://127.0.0.1\nPort=" << server_.Port() << "\n"
-        << options;
-    form_ = std::make_unique<DashboardWindow>(Directory(), test::TestProgramPlaces());
-    form_->show();
-    QTest::mouseClick(Find<QPushButton>("Button1"), Qt::LeftButton);
-  }
-  std::filesystem::path Directory() const { return dir_.path().toStdString(); }
-
-  template <typename Control = QWidget>
-  Control* Find(const QString& name) const {
-    auto* control = form_->findChild<Control*>(name);
-    EXPECT_NE(control, nullptr) << name.toStdString();
-    return control;
-  }
-  QString Tip(const QString& control) const {
-    return QTextDocumentFragment::fromHtml(Find(control)->toolTip()).toPlainText();
+  void StartPolling(const std::string& options) {
+    OpenPolling(options);
+    Click("Button1");
   }
   // When the cycle that shows the limit has run, give or take the poll of the wait.
   Clock::time_point LimitShown(const QString& text) const {
     EXPECT_TRUE(QTest::qWaitFor([&] { return Find<QLabel>("Limit")->text() == text; }, 10000));
     return Clock::now();
   }
-  static bool WaitFor(const std::function<bool()>& condition) {
-    return QTest::qWaitFor(condition, 10000);
-  }
-
-  QTemporaryDir dir_;
-  QString previousDirectory_;
-  test::TelemetryServer server_;
-  std::unique_ptr<DashboardWindow> form_;
 };
 
 TEST_F(SpeechTest, NewLimitIsSaidThroughBouyomiChanAfterTheCueInTheWindowsUnits) {
@@ -133,8 +82,8 @@ TEST_F(SpeechTest, NewLimitIsSaidThroughBouyomiChanAfterTheCueInTheWindowsUnits)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.options);
     BouyomiChanListener listener;
-    server_.Serve(200, DocumentWithLimit(80));
-    OpenPolling(c.options + "BouyomichanPort=" + std::to_string(listener.Port()) + "\n");
+    server_.Serve(200, SteadyDocument(50, 80));
+    StartPolling(c.options + "BouyomichanPort=" + std::to_string(listener.Port()) + "\n");
     const Clock::time_point shown = LimitShown(c.shown);
     if (c.said.empty()) {
       QTest::qWait(static_cast<int>((kCueLength + 1s) / 1ms));
@@ -155,15 +104,15 @@ TEST_F(SpeechTest, NewLimitIsSaidThroughBouyomiChanAfterTheCueInTheWindowsUnits)
 
 TEST_F(SpeechTest, ChangesAndTheEndAreSaidAsTheyCome) {
   BouyomiChanListener listener;
-  server_.Serve(200, DocumentWithLimit(80));
-  OpenPolling("Language=en\nBouyomichan=1\nBouyomichanPort=" + std::to_string(listener.Port()) +
-              "\n");
+  server_.Serve(200, SteadyDocument(50, 80));
+  StartPolling("Language=en\nBouyomichan=1\nBouyomichanPort=" + std::to_string(listener.Port()) +
+               "\n");
   LimitShown(" 80");
   ASSERT_TRUE(WaitFor([&] { return listener.Texts().size() == 1; }));
-  server_.Serve(200, DocumentWithLimit(60));
+  server_.Serve(200, SteadyDocument(50, 60));
   LimitShown(" 60");
   ASSERT_TRUE(WaitFor([&] { return listener.Texts().size() == 2; }));
-  server_.Serve(200, DocumentWithLimit(0));
+  server_.Serve(200, SteadyDocument(50, 0));
   LimitShown("---");
   ASSERT_TRUE(WaitFor([&] { return listener.Texts().size() == 3; }));
   QTest::qWait(static_cast<int>((kCueLength + 500ms) / 1ms));
@@ -181,8 +130,8 @@ TEST_F(SpeechTest, ALimitAndARestWarningOfOneCycleAreBothSaidTheLimitFirst) {
   test::Trip trip;
   trip.game = R"("connected":true,"paused":false,"nextRestStopTime":"0001-01-01T00:45:00Z")";
   server_.Serve(200, test::TripDocument(trip));
-  OpenPolling("Language=en\nBouyomichan=1\nBouyomichanPort=" + std::to_string(listener.Port()) +
-              "\n");
+  StartPolling("Language=en\nBouyomichan=1\nBouyomichanPort=" + std::to_string(listener.Port()) +
+               "\n");
   LimitShown(" 60");
   ASSERT_TRUE(WaitFor([&] { return listener.Texts().size() == 1; }));
   trip.limit = 80;
@@ -217,7 +166,7 @@ TEST_F(SpeechTest, AWarningTheVoiceCouldNotSayIsSaidOnceWhenItCan) {
   test::Trip trip;
   trip.game = R"("connected":true,"paused":false,"nextRestStopTime":"0001-01-01T00:00:00Z")";
   server_.Serve(200, test::TripDocument(trip));
-  OpenPolling("Language=en\nBouyomichan=1\nBouyomichanPort=" + std::to_string(port) + "\n");
+  StartPolling("Language=en\nBouyomichan=1\nBouyomichanPort=" + std::to_string(port) + "\n");
   ASSERT_TRUE(WaitFor([&] { return !Tip("Bouyomichan").isEmpty(); }));
   QTest::qWait(1500);  // cycles that find the rest stop still due
   BouyomiChanListener listener(port);
@@ -232,8 +181,8 @@ TEST_F(SpeechTest, AWarningTheVoiceCouldNotSayIsSaidOnceWhenItCan) {
 // that arrives clears it.
 TEST_F(SpeechTest, RefusedPortIsToldInTheTooltipAndClearedByTheNextDelivery) {
   const testsupport::RawPort refusing(false);
-  server_.Serve(200, DocumentWithLimit(80));
-  OpenPolling("Language=en\nBouyomichan=1\nBouyomichanPort=" + refusing.Port() + "\n");
+  server_.Serve(200, SteadyDocument(50, 80));
+  StartPolling("Language=en\nBouyomichan=1\nBouyomichanPort=" + refusing.Port() + "\n");
   ASSERT_TRUE(WaitFor([&] { return !Tip("Bouyomichan").isEmpty(); }));
   // Linux refuses at once; Windows may first retry until the connection's time limit.
   const std::string why = Tip("Bouyomichan").toStdString();
@@ -247,9 +196,9 @@ TEST_F(SpeechTest, RefusedPortIsToldInTheTooltipAndClearedByTheNextDelivery) {
   EXPECT_TRUE(WaitFor([&] { return server_.Requests() >= requests + 3; })) << "polling halted";
 
   BouyomiChanListener listener;
-  QTest::mouseClick(Find<QPushButton>("Button1"), Qt::LeftButton);  // Stop
+  Click("Button1");  // Stop
   Find<QLineEdit>("BYCPort")->setText(QString::number(listener.Port()));
-  QTest::mouseClick(Find<QPushButton>("VoiceTest"), Qt::LeftButton);
+  Click("VoiceTest");
   ASSERT_TRUE(WaitFor([&] { return Tip("Bouyomichan").isEmpty(); }));
   ASSERT_EQ(listener.Texts().size(), 1U);
   EXPECT_EQ(listener.Texts()[0].text, "Speed limit 80");
@@ -276,8 +225,8 @@ TEST_F(SpeechTest, SystemVoiceSaysTheLimitInTheWindowsLanguageAndJapaneseInKana)
     SCOPED_TRACE(c.options);
     testsupport::SsipStandIn standIn(socket);
     auto text = standIn.NextText();
-    server_.Serve(200, DocumentWithLimit(80));
-    OpenPolling(c.options + "SystemVoice=1\n");
+    server_.Serve(200, SteadyDocument(50, 80));
+    StartPolling(c.options + "SystemVoice=1\n");
     LimitShown(c.shown);
     ASSERT_TRUE(WaitFor([&] { return text.wait_for(0s) == std::future_status::ready; }));
     EXPECT_EQ(text.get(), c.said);
@@ -295,8 +244,8 @@ TEST_F(SpeechTest, SystemVoiceSaysTheLimitInTheWindowsLanguageAndJapaneseInKana)
 TEST_F(SpeechTest, UnreachedSystemVoiceSaysWhatToInstallInOneShortTranslatedLine) {
   qputenv("SPEECHD_ADDRESS",
           ("unix_socket:" + testsupport::SsipSocketPath("nobody-listens").string()).c_str());
-  server_.Serve(200, DocumentWithLimit(80));
-  OpenPolling("Language=de\nSystemVoice=1\n");
+  server_.Serve(200, SteadyDocument(50, 80));
+  StartPolling("Language=de\nSystemVoice=1\n");
   ASSERT_TRUE(WaitFor([&] { return !Tip("SystemVoice").isEmpty(); }));
   const QString tip = Tip("SystemVoice");
   EXPECT_EQ(tip, "Keine Stimme installiert: speech-dispatcher-espeak-ng installieren");

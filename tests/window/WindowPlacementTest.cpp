@@ -1,13 +1,17 @@
 // Where the window opens for a saved position, over screen layouts a user may have had and
 // lost: the saved frame is 498 x 184 (the window folded in), the grabbable piece of its top
-// edge 40 x 20.
+// edge 40 x 20. Then the real window at such a position, and when a screen goes away.
 #include <limits>
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QScreen>
 
+#include "WindowHarness.h"
 #include "window/WindowPlacement.h"
 
 namespace dashwatch::window {
@@ -72,6 +76,33 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"BothAtTheLowerIntegerLimit", {kMin, kMin}, kOneScreen, {0, 0}},
         PlacementCase{"LeftAtTheLimitWithoutScreens", {kMax, kMax}, kNoScreen, {kMax, kMax}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The window itself at a saved position off every screen, and when a screen goes away.
+using test::WindowTest;
+
+TEST_F(WindowTest, PositionOffEveryScreenOpensAtThePrimaryScreensTopLeft) {
+  WriteSettings("[Window]\nLeft=5000\nTop=5000\n");
+  Open();
+  EXPECT_EQ(form_->pos(), QGuiApplication::primaryScreen()->availableGeometry().topLeft());
+  EXPECT_NE(ReadSettings().find("Left=5000"), std::string::npos) << "changed before the save";
+}
+
+// A monitor unplugged while the program runs: a window that no screen shows any more goes
+// where it would open, a reachable one stays. The test stands in for the unplugging: it
+// moves the window off the offscreen platform's one screen and announces a screen's removal
+// as Qt does.
+TEST_F(WindowTest, ScreenRemovedMovesAnUnreachableWindowWhereItWouldOpen) {
+  Open();
+  const QPoint topLeft = QGuiApplication::primaryScreen()->availableGeometry().topLeft();
+  form_->move(5000, 5000);
+  emit qGuiApp->screenRemoved(QGuiApplication::primaryScreen());
+  EXPECT_TRUE(WaitFor([&] { return form_->pos() == topLeft; })) << form_->pos().x();
+
+  form_->move(300, 200);
+  emit qGuiApp->screenRemoved(QGuiApplication::primaryScreen());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form_->pos(), QPoint(300, 200));
+}
 
 }  // namespace
 }  // namespace dashwatch::window
