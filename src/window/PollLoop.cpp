@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "HandlerGuard.h"
+#include "telemetry/FetchFailureText.h"
 
 namespace dashwatch::window {
 
@@ -40,7 +41,7 @@ void PollLoop::BeginCycle() {
 void PollLoop::EndCycle(std::string body) {
   bool ended = false;
   RunGuarded([&] {
-    cycle_.ShowFetched(body, fetcher_.LastFailure(), url_);
+    cycle_.ShowFetched(body, telemetry::DescribeFetchFailure(fetcher_.LastFailure()), url_);
     ended = true;
   });
   // A box raised by the cycle runs a loop of its own, in which polling may have been
