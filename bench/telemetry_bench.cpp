@@ -18,6 +18,7 @@
 #include <string>
 #include <thread>
 
+#include "telemetry/FetchFailureText.h"
 #include "telemetry/PollCycle.h"
 #include "telemetry/TelemetryDocument.h"
 #include "telemetry/TripReader.h"
@@ -103,13 +104,20 @@ void BM_BareCurlGet(benchmark::State& state) {
   state.SetLabel(std::to_string(Server().Document().size()) + " byte document");
 }
 
+void SkipIfTheLastFetchFailed(benchmark::State& state, const TelemetryFetcher& fetcher) {
+  const FetchFailure& failure = fetcher.LastFailure();
+  if (failure.kind != FetchFailureKind::None) {
+    state.SkipWithError(DescribeFetchFailure(failure).c_str());
+  }
+}
+
 void BM_Fetch(benchmark::State& state) {
   const std::string url = BuildTelemetryUrl("http://127.0.0.1", Server().Port());
   TelemetryFetcher fetcher;
   for (auto _ : state) {
     benchmark::DoNotOptimize(fetcher.FetchTelemetry(url).data());
   }
-  if (!fetcher.LastFailure().empty()) state.SkipWithError(fetcher.LastFailure().c_str());
+  SkipIfTheLastFetchFailed(state, fetcher);
 }
 
 void BM_PollCycle(benchmark::State& state) {
@@ -121,7 +129,7 @@ void BM_PollCycle(benchmark::State& state) {
   for (auto _ : state) {
     RunPollCycle("http://127.0.0.1", port, fetcher, view, placement, cueSteps);
   }
-  if (!fetcher.LastFailure().empty()) state.SkipWithError(fetcher.LastFailure().c_str());
+  SkipIfTheLastFetchFailed(state, fetcher);
 }
 
 void BM_ParseAndReads(benchmark::State& state) {

@@ -23,7 +23,7 @@ enum class FetchFailureKind {
 struct FetchFailure {
   FetchFailureKind kind = FetchFailureKind::None;
   long httpStatus = 0;      // HttpStatus, NoBody
-  std::string libcurlText;  // Other: libcurl's description
+  std::string libcurlText = {};  // Other: libcurl's description
 
   bool operator==(const FetchFailure&) const = default;
 };

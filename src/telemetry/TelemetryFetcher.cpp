@@ -36,29 +36,31 @@ void InitCurlOnce() {
   });
 }
 
-std::string DescribeTimeOut(CURL* handle) {
+FetchFailureKind TimeOutKind(CURL* handle) {
   curl_off_t connected = 0;
   curl_easy_getinfo(handle, CURLINFO_CONNECT_TIME_T, &connected);
-  return connected == 0 ? "timed out after 1 s while connecting" : "timed out after 2 s";
+  return connected == 0 ? FetchFailureKind::ConnectTimedOut : FetchFailureKind::TimedOut;
 }
 
-std::string DescribeFailure(CURL* handle, CURLcode code, bool bodyOverCap) {
-  if (bodyOverCap || code == CURLE_FILESIZE_EXCEEDED) return "body over 4 MiB";
+FetchFailure FailureOf(CURL* handle, CURLcode code, bool bodyOverCap) {
+  if (bodyOverCap || code == CURLE_FILESIZE_EXCEEDED) {
+    return {.kind = FetchFailureKind::BodyOverCap};
+  }
   switch (code) {
     case CURLE_COULDNT_CONNECT:
-      return "connection refused";
+      return {.kind = FetchFailureKind::ConnectionRefused};
     case CURLE_OPERATION_TIMEDOUT:
-      return DescribeTimeOut(handle);
+      return {.kind = TimeOutKind(handle)};
     case CURLE_COULDNT_RESOLVE_HOST:
-      return "host not found";
+      return {.kind = FetchFailureKind::HostNotFound};
     case CURLE_URL_MALFORMAT:
-      return "malformed URL";
+      return {.kind = FetchFailureKind::MalformedUrl};
     case CURLE_UNSUPPORTED_PROTOCOL:
-      return "unsupported protocol";
+      return {.kind = FetchFailureKind::UnsupportedProtocol};
     case CURLE_GOT_NOTHING:
-      return "empty reply";
+      return {.kind = FetchFailureKind::EmptyReply};
     default:
-      return curl_easy_strerror(code);
+      return {.kind = FetchFailureKind::Other, .libcurlText = curl_easy_strerror(code)};
   }
 }
 
@@ -76,7 +78,7 @@ struct TelemetryFetcher::Impl {
   // Kept between fetches with its capacity, so a cycle does not regrow it.
   std::string body;
   bool bodyOverCap = false;
-  std::string lastFailure;
+  FetchFailure lastFailure;
   bool inFlight = false;
   Completion done;
 
@@ -133,16 +135,16 @@ struct TelemetryFetcher::Impl {
 
   std::string BodyText(CURLcode result) {
     if (result != CURLE_OK) {
-      lastFailure = DescribeFailure(handle, result, bodyOverCap);
+      lastFailure = FailureOf(handle, result, bodyOverCap);
       return {};
     }
     long status = 0;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
     if (status < 200 || status > 299) {
-      lastFailure = "HTTP status " + std::to_string(status);
+      lastFailure = {.kind = FetchFailureKind::HttpStatus, .httpStatus = status};
       return {};
     }
-    if (body.empty()) lastFailure = "no body (HTTP status " + std::to_string(status) + ")";
+    if (body.empty()) lastFailure = {.kind = FetchFailureKind::NoBody, .httpStatus = status};
     return DecodeUtf8(body);
   }
 
@@ -219,7 +221,7 @@ void TelemetryFetcher::Start(const std::string& url, Completion done) {
   Abandon();
   impl.body.clear();
   impl.bodyOverCap = false;
-  impl.lastFailure.clear();
+  impl.lastFailure = {};
   impl.done = std::move(done);
   curl_easy_setopt(impl.handle, CURLOPT_URL, url.c_str());
   impl.inFlight = true;
@@ -275,7 +277,7 @@ std::string TelemetryFetcher::FetchTelemetry(const std::string& url) {
   }
 }
 
-const std::string& TelemetryFetcher::LastFailure() const {
+const FetchFailure& TelemetryFetcher::LastFailure() const {
   return impl_->lastFailure;
 }
 

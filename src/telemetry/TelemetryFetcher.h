@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "FetchFailure.h"
 #include "FetchWakeups.h"
 
 namespace dashwatch::telemetry {
@@ -43,9 +44,9 @@ class TelemetryFetcher {
   // GETs the URL and waits for the answer; never fails (see Completion).
   std::string FetchTelemetry(const std::string& url);
 
-  // Why the last fetch gave empty text ("connection refused", "HTTP status 404", ...);
-  // empty after a fetch that gave a body.
-  const std::string& LastFailure() const;
+  // Why the last fetch gave empty text; kind None after a fetch that gave a body.
+  // DescribeFetchFailure (FetchFailureText.h) puts it in English words.
+  const FetchFailure& LastFailure() const;
 
   // The cookies the server has set and that are kept for the next requests, in number and
   // in bytes of their text. Emptied after a transfer that leaves more than a few hundred.

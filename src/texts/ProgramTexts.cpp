@@ -1,43 +1,58 @@
 #include "ProgramTexts.h"
 
 #include <array>
-#include <string_view>
 
 #include <QRegularExpression>
-
-#include "sound/CuePlayer.h"
 
 namespace dashwatch::texts {
 
 namespace {
 
-// The subsystems' English texts, marked for the translation under this class's context. Each
-// must equal the text its subsystem makes; the asserts keep the two together.
+using telemetry::FetchFailureKind;
+
+// The source texts of this class's context that the subsystems' values stand for. Until the
+// window hands up only values, some subsystems still make these same texts in English, which
+// the string overloads below take back.
 constexpr const char* kConnected = QT_TRANSLATE_NOOP("ProgramTexts", "Server Connected");
 constexpr const char* kNotFound = QT_TRANSLATE_NOOP("ProgramTexts", "Server not found");
 constexpr const char* kSizeMessage = QT_TRANSLATE_NOOP(
     "ProgramTexts",
     "The sound data is too large.\nQuit this program, then increase the buffer size\nin "
     "Dashwatch.ini with a text editor.");
-static_assert(std::string_view(kSizeMessage) == sound::CuePlayer::kSizeMessage);
 
-// The fetch's failure reasons (TelemetryFetcher) that are always the same words.
-constexpr std::array<const char*, 8> kFetchFailures = {
-    QT_TRANSLATE_NOOP("ProgramTexts", "timed out after 1 s while connecting"),
-    QT_TRANSLATE_NOOP("ProgramTexts", "timed out after 2 s"),
-    QT_TRANSLATE_NOOP("ProgramTexts", "body over 4 MiB"),
-    QT_TRANSLATE_NOOP("ProgramTexts", "connection refused"),
-    QT_TRANSLATE_NOOP("ProgramTexts", "host not found"),
-    QT_TRANSLATE_NOOP("ProgramTexts", "malformed URL"),
-    QT_TRANSLATE_NOOP("ProgramTexts", "unsupported protocol"),
-    QT_TRANSLATE_NOOP("ProgramTexts", "empty reply"),
+// The fetch's failures that are always the same words.
+struct FixedFetchFailure {
+  FetchFailureKind kind;
+  const char* text;
 };
+constexpr std::array<FixedFetchFailure, 8> kFetchFailures = {{
+    {FetchFailureKind::ConnectTimedOut,
+     QT_TRANSLATE_NOOP("ProgramTexts", "timed out after 1 s while connecting")},
+    {FetchFailureKind::TimedOut, QT_TRANSLATE_NOOP("ProgramTexts", "timed out after 2 s")},
+    {FetchFailureKind::BodyOverCap, QT_TRANSLATE_NOOP("ProgramTexts", "body over 4 MiB")},
+    {FetchFailureKind::ConnectionRefused, QT_TRANSLATE_NOOP("ProgramTexts", "connection refused")},
+    {FetchFailureKind::HostNotFound, QT_TRANSLATE_NOOP("ProgramTexts", "host not found")},
+    {FetchFailureKind::MalformedUrl, QT_TRANSLATE_NOOP("ProgramTexts", "malformed URL")},
+    {FetchFailureKind::UnsupportedProtocol,
+     QT_TRANSLATE_NOOP("ProgramTexts", "unsupported protocol")},
+    {FetchFailureKind::EmptyReply, QT_TRANSLATE_NOOP("ProgramTexts", "empty reply")},
+}};
 
 QString FromUtf8(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
+
+QString ProgramTexts::ConnectionStatus(telemetry::ConnectionState state) {
+  switch (state) {
+    case telemetry::ConnectionState::Connected:
+      return tr(kConnected);
+    case telemetry::ConnectionState::NotFound:
+      return tr(kNotFound);
+  }
+  return {};
+}
 
 QString ProgramTexts::ConnectionStatus(const std::string& status) {
   for (const char* known : {kConnected, kNotFound}) {
@@ -80,14 +95,44 @@ QString ProgramTexts::ConversionMessage(const telemetry::ConversionError& error)
   return FromUtf8(error.what());
 }
 
+QString ProgramTexts::CueBufferMessage(sound::CueBufferProblem problem) {
+  switch (problem) {
+    case sound::CueBufferProblem::None:
+      return {};
+    case sound::CueBufferProblem::SampleDataOverBuffer:
+    case sound::CueBufferProblem::FileOverBuffer:
+      return tr(kSizeMessage);
+  }
+  return {};
+}
+
 QString ProgramTexts::OwnMessage(const std::string& message) {
   if (message == kSizeMessage) return tr(kSizeMessage);
   return FromUtf8(message);
 }
 
+QString ProgramTexts::FetchFailure(const telemetry::FetchFailure& failure) {
+  switch (failure.kind) {
+    case FetchFailureKind::None:
+      return {};
+    case FetchFailureKind::HttpStatus:
+      return tr("HTTP status %1").arg(QString::number(failure.httpStatus));
+    case FetchFailureKind::NoBody:
+      return tr("no body (HTTP status %1)").arg(QString::number(failure.httpStatus));
+    case FetchFailureKind::Other:
+      return FromUtf8(failure.libcurlText);  // libcurl's own words
+    default:
+      break;
+  }
+  for (const FixedFetchFailure& known : kFetchFailures) {
+    if (known.kind == failure.kind) return tr(known.text);
+  }
+  return {};
+}
+
 QString ProgramTexts::FetchFailure(const std::string& failure) {
-  for (const char* known : kFetchFailures) {
-    if (failure == known) return tr(known);
+  for (const FixedFetchFailure& known : kFetchFailures) {
+    if (failure == known.text) return tr(known.text);
   }
   static const QRegularExpression status(QStringLiteral("^HTTP status (\\d+)$"));
   static const QRegularExpression noBody(QStringLiteral("^no body \\(HTTP status (\\d+)\\)$"));

@@ -4,11 +4,15 @@
 
 #include <QString>
 
+#include "telemetry/FetchFailure.h"
+
 namespace dashwatch::window {
 
 // The tooltip of "Server not found": why the fetch failed, in dashwatch-probe's words, and
 // the URL it tried ("connection refused: http://127.0.0.1:25555/api/ets2/telemetry"). One
 // line whatever the address holds, and shown as the plain text it is.
+QString FetchFailureTip(const telemetry::FetchFailure& failure, const std::string& url);
+// The same from the failure's English words (telemetry::DescribeFetchFailure's).
 QString FetchFailureTip(const std::string& failure, const std::string& url);
 
 // A tooltip that shows the text on one line, as plain text: line breaks and other control

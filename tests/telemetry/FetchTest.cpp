@@ -12,11 +12,20 @@
 #include "RawPort.h"
 #include "RecordingViews.h"
 #include "telemetry/ConversionError.h"
+#include "telemetry/FetchFailureText.h"
 #include "telemetry/PollCycle.h"
 #include "telemetry/TelemetryFetcher.h"
 
 namespace dashwatch::telemetry {
+
+// Test messages show a failure in the probe's words.
+void PrintTo(const FetchFailure& failure, std::ostream* out) {
+  *out << "{" << static_cast<int>(failure.kind) << ", \"" << DescribeFetchFailure(failure) << "\"}";
+}
+
 namespace {
+
+using Kind = FetchFailureKind;
 
 using testing::EventLog;
 using testing::kConnectedOnly;
@@ -45,7 +54,7 @@ struct FetchCase {
   const char* name;
   LoopbackServer::Handler handler;
   std::string body;
-  std::string failure;
+  FetchFailure failure;
 };
 
 class FetchCases : public ::testing::TestWithParam<FetchCase> {};
@@ -69,50 +78,62 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const auto&, auto& response) {
                     response.set_content(testing::kWorkedExample, "application/json");
                   },
-                  testing::kWorkedExample, ""},
-        FetchCase{"NoContent", [](const auto&, auto& response) { response.status = 204; }, "",
-                  "no body (HTTP status 204)"},
+                  testing::kWorkedExample,
+                  {}},
+        FetchCase{"NoContent",
+                  [](const auto&, auto& response) { response.status = 204; },
+                  "",
+                  {.kind = Kind::NoBody, .httpStatus = 204}},
         FetchCase{"EmptyOk",
-                  [](const auto&, auto& response) { response.set_content("", "text/plain"); }, "",
-                  "no body (HTTP status 200)"},
+                  [](const auto&, auto& response) { response.set_content("", "text/plain"); },
+                  "",
+                  {.kind = Kind::NoBody, .httpStatus = 200}},
         FetchCase{"NotFound",
                   [](const auto&, auto& response) {
                     response.status = 404;
                     response.set_content(testing::kWorkedExample, "application/json");
                   },
-                  "", "HTTP status 404"},
+                  "",
+                  {.kind = Kind::HttpStatus, .httpStatus = 404}},
         FetchCase{"ServerError",
                   [](const auto&, auto& response) {
                     response.status = 500;
                     response.set_content("oops", "text/plain");
                   },
-                  "", "HTTP status 500"},
+                  "",
+                  {.kind = Kind::HttpStatus, .httpStatus = 500}},
         FetchCase{"Redirect",
-                  [](const auto&, auto& response) { response.set_redirect("/elsewhere", 302); }, "",
-                  "HTTP status 302"},
+                  [](const auto&, auto& response) { response.set_redirect("/elsewhere", 302); },
+                  "",
+                  {.kind = Kind::HttpStatus, .httpStatus = 302}},
         FetchCase{
             "Chunked",
             [](const auto&, auto& response) { ChunkedBody(response, testing::kWorkedExample, 50); },
-            testing::kWorkedExample, ""},
+            testing::kWorkedExample,
+            {}},
         FetchCase{"ExactlyTheCap",
                   [](const auto&, auto& response) {
                     response.set_content(std::string(kCap, ' '), "text/plain");
                   },
-                  std::string(kCap, ' '), ""},
+                  std::string(kCap, ' '),
+                  {}},
         FetchCase{"OverTheCapWithLength",
                   [](const auto&, auto& response) {
                     response.set_content(std::string(kCap + 1, ' '), "text/plain");
                   },
-                  "", "body over 4 MiB"},
+                  "",
+                  {.kind = Kind::BodyOverCap}},
         FetchCase{"OverTheCapChunked",
                   [](const auto&, auto& response) {
                     ChunkedBody(response, std::string(kCap + 1, ' '), 64 * 1024);
                   },
-                  "", "body over 4 MiB"},
+                  "",
+                  {.kind = Kind::BodyOverCap}},
         FetchCase{
             "InvalidUtf8IsReplaced",
             [](const auto&, auto& response) { response.set_content("{\"\xff\"}", "text/plain"); },
-            "{\"\xEF\xBF\xBD\"}", ""}),
+            "{\"\xEF\xBF\xBD\"}",
+            {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Fetch, SendsTheRequestAsSpecifiedAndKeepsCookiesAndConnection) {
@@ -159,7 +180,7 @@ TEST(Fetch, CookieStoreStaysWithinItsLimitsAgainstAServerThatSetsNewCookiesOnEve
   std::size_t mostCookies = 0;
   std::size_t mostBytes = 0;
   for (int i = 0; i < 3000; ++i) {
-    ASSERT_EQ(fetcher.FetchTelemetry(url), "{}") << fetcher.LastFailure();
+    ASSERT_EQ(fetcher.FetchTelemetry(url), "{}") << DescribeFetchFailure(fetcher.LastFailure());
     const auto stored = fetcher.StoredCookies();
     mostCookies = std::max(mostCookies, stored.count);
     mostBytes = std::max(mostBytes, stored.bytes);
@@ -179,10 +200,10 @@ TEST(Fetch, RefusedConnectionFailsAndTheNextFetchWorksAgain) {
   const RawPort closed(false);
   TelemetryFetcher fetcher;
   EXPECT_EQ(fetcher.FetchTelemetry(BuildTelemetryUrl("http://127.0.0.1", closed.Port())), "");
-  EXPECT_EQ(fetcher.LastFailure(), "connection refused");
+  EXPECT_EQ(fetcher.LastFailure(), FetchFailure{.kind = Kind::ConnectionRefused});
   EXPECT_EQ(fetcher.FetchTelemetry(BuildTelemetryUrl(LoopbackServer::Address(), server.Port())),
             "{}");
-  EXPECT_EQ(fetcher.LastFailure(), "");
+  EXPECT_EQ(fetcher.LastFailure(), FetchFailure{});
 }
 
 TEST(Fetch, ServerThatNeverAnswersRunsIntoTheTimeLimit) {
@@ -190,7 +211,7 @@ TEST(Fetch, ServerThatNeverAnswersRunsIntoTheTimeLimit) {
   TelemetryFetcher fetcher;
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(fetcher.FetchTelemetry(BuildTelemetryUrl("http://127.0.0.1", silent.Port())), "");
-  EXPECT_EQ(fetcher.LastFailure(), "timed out after 2 s");
+  EXPECT_EQ(fetcher.LastFailure(), FetchFailure{.kind = Kind::TimedOut});
   // A generous bound: only shows that a limit exists at all.
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
@@ -199,21 +220,42 @@ TEST(Fetch, AddressesThatAreNoWebAddressFailQuietly) {
   LoopbackServer server([](const auto&, auto& response) { response.set_content("{}", "a/b"); });
   const struct {
     std::string address;
-    std::string failure;
+    Kind failure;
   } cases[] = {
-      {"http://127.0.0.1 ", "malformed URL"},  // used with its space, as typed
-      {" http://127.0.0.1", "malformed URL"},
-      {"http://127.0.0.1/\r\nX-Injected: 1\r\n", "malformed URL"},
-      {"file:///etc/hostname#", "unsupported protocol"},
-      {"ftp://127.0.0.1", "unsupported protocol"},
-      {"dict://127.0.0.1", "unsupported protocol"},
+      {"http://127.0.0.1 ", Kind::MalformedUrl},  // used with its space, as typed
+      {" http://127.0.0.1", Kind::MalformedUrl},
+      {"http://127.0.0.1/\r\nX-Injected: 1\r\n", Kind::MalformedUrl},
+      {"file:///etc/hostname#", Kind::UnsupportedProtocol},
+      {"ftp://127.0.0.1", Kind::UnsupportedProtocol},
+      {"dict://127.0.0.1", Kind::UnsupportedProtocol},
   };
   TelemetryFetcher fetcher;
   for (const auto& c : cases) {
     EXPECT_EQ(fetcher.FetchTelemetry(BuildTelemetryUrl(c.address, server.Port())), "") << c.address;
-    EXPECT_EQ(fetcher.LastFailure(), c.failure) << c.address;
+    EXPECT_EQ(fetcher.LastFailure(), FetchFailure{.kind = c.failure}) << c.address;
   }
   EXPECT_TRUE(server.Seen().empty());
+}
+
+// The probe's words for every kind of failure, which its output keeps.
+TEST(DescribeFetchFailure, GivesTheProbesWordsForEveryKind) {
+  const std::pair<FetchFailure, std::string> table[] = {
+      {{}, ""},
+      {{.kind = Kind::ConnectTimedOut}, "timed out after 1 s while connecting"},
+      {{.kind = Kind::TimedOut}, "timed out after 2 s"},
+      {{.kind = Kind::BodyOverCap}, "body over 4 MiB"},
+      {{.kind = Kind::ConnectionRefused}, "connection refused"},
+      {{.kind = Kind::HostNotFound}, "host not found"},
+      {{.kind = Kind::MalformedUrl}, "malformed URL"},
+      {{.kind = Kind::UnsupportedProtocol}, "unsupported protocol"},
+      {{.kind = Kind::EmptyReply}, "empty reply"},
+      {{.kind = Kind::HttpStatus, .httpStatus = 404}, "HTTP status 404"},
+      {{.kind = Kind::HttpStatus, .httpStatus = 302}, "HTTP status 302"},
+      {{.kind = Kind::NoBody, .httpStatus = 204}, "no body (HTTP status 204)"},
+      {{.kind = Kind::Other, .libcurlText = "Transferred a partial file"},
+       "Transferred a partial file"},
+  };
+  for (const auto& [failure, words] : table) EXPECT_EQ(DescribeFetchFailure(failure), words);
 }
 
 TEST(Fetch, UrlIsJoinedExactly) {

@@ -11,7 +11,9 @@
 namespace dashwatch::telemetry {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::AnyOf;
+using ::testing::Field;
 using ::testing::HasSubstr;
 
 TEST(HttpsFetch, AnHttpsAddressIsFetchedOverTls) {
@@ -20,7 +22,11 @@ TEST(HttpsFetch, AnHttpsAddressIsFetchedOverTls) {
   });
   TelemetryFetcher fetcher;
   EXPECT_EQ(fetcher.FetchTelemetry(BuildTelemetryUrl("https://127.0.0.1", plainHttp.Port())), "");
-  EXPECT_THAT(fetcher.LastFailure(), AnyOf(HasSubstr("SSL"), HasSubstr("timed out")));
+  EXPECT_THAT(fetcher.LastFailure(),
+              AnyOf(AllOf(Field(&FetchFailure::kind, FetchFailureKind::Other),
+                          Field(&FetchFailure::libcurlText, HasSubstr("SSL"))),
+                    Field(&FetchFailure::kind, FetchFailureKind::TimedOut),
+                    Field(&FetchFailure::kind, FetchFailureKind::ConnectTimedOut)));
 }
 
 }  // namespace

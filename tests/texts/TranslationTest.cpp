@@ -9,6 +9,7 @@
 
 #include "settings/SettingsMessages.h"
 #include "sound/CuePlayer.h"
+#include "telemetry/FetchFailureText.h"
 #include "texts/Languages.h"
 #include "texts/ProgramTexts.h"
 #include "texts/SpokenTexts.h"
@@ -52,6 +53,8 @@ TEST(ProgramTexts, JapaneseAreDashwatchsOwnTexts) {
   const std::vector<std::pair<QString, QString>> table = {
       {ProgramTexts::ConnectionStatus("Server Connected"), "Server Connected"},
       {ProgramTexts::ConnectionStatus("Server not found"), "Server not found"},
+      {ProgramTexts::ConnectionStatus(telemetry::ConnectionState::Connected), "Server Connected"},
+      {ProgramTexts::ConnectionStatus(telemetry::ConnectionState::NotFound), "Server not found"},
       {ProgramTexts::GradientWord(cues::Gradient::Downhill), "下り坂"},
       {ProgramTexts::GradientWord(cues::Gradient::Uphill), "上り坂"},
       {ProgramTexts::GradientWord(cues::Gradient::Flat), "平坦"},
@@ -59,6 +62,13 @@ TEST(ProgramTexts, JapaneseAreDashwatchsOwnTexts) {
       {ProgramTexts::OwnMessage(std::string(sound::CuePlayer::kSizeMessage)),
        "SEデータのサイズオーバーです。\n本ソフトを終了させてからテキストエディタで\n"
        "Dashwatch.iniのバッファサイズを増やして下さい。"},
+      {ProgramTexts::CueBufferMessage(sound::CueBufferProblem::FileOverBuffer),
+       "SEデータのサイズオーバーです。\n本ソフトを終了させてからテキストエディタで\n"
+       "Dashwatch.iniのバッファサイズを増やして下さい。"},
+      {ProgramTexts::CueBufferMessage(sound::CueBufferProblem::SampleDataOverBuffer),
+       "SEデータのサイズオーバーです。\n本ソフトを終了させてからテキストエディタで\n"
+       "Dashwatch.iniのバッファサイズを増やして下さい。"},
+      {ProgramTexts::CueBufferMessage(sound::CueBufferProblem::None), ""},
       {ProgramTexts::ConversionMessage({Problem::NotADecimal, "\"87\""}),
        "'\"87\"' は浮動小数点数ではありません"},
       {ProgramTexts::ConversionMessage({Problem::NotAnInteger, "5.0"}),
@@ -73,6 +83,48 @@ TEST(ProgramTexts, JapaneseAreDashwatchsOwnTexts) {
   for (const auto& [shown, expected] : table) EXPECT_EQ(shown, expected);
 }
 
+using FailureKind = telemetry::FetchFailureKind;
+
+// Every kind of failure with the words the tooltip gives it in Japanese; a status keeps its
+// number and libcurl's own words stay as they are.
+const std::vector<std::pair<telemetry::FetchFailure, QString>> kJapaneseFetchFailures = {
+    {{}, ""},
+    {{.kind = FailureKind::ConnectTimedOut}, "接続中に 1 秒でタイムアウトしました"},
+    {{.kind = FailureKind::TimedOut}, "2 秒でタイムアウトしました"},
+    {{.kind = FailureKind::BodyOverCap}, "本文が 4 MiB を超えています"},
+    {{.kind = FailureKind::ConnectionRefused}, "接続を拒否されました"},
+    {{.kind = FailureKind::HostNotFound}, "ホストが見つかりません"},
+    {{.kind = FailureKind::MalformedUrl}, "URL が正しくありません"},
+    {{.kind = FailureKind::UnsupportedProtocol}, "対応していないプロトコルです"},
+    {{.kind = FailureKind::EmptyReply}, "空の応答です"},
+    {{.kind = FailureKind::HttpStatus, .httpStatus = 404}, "HTTP ステータス 404"},
+    {{.kind = FailureKind::NoBody, .httpStatus = 204}, "本文がありません（HTTP ステータス 204）"},
+    {{.kind = FailureKind::Other, .libcurlText = "Transferred a partial file"},
+     "Transferred a partial file"},
+};
+
+TEST(ProgramTexts, FetchFailuresInJapaneseForEveryKind) {
+  Translations japanese;
+  japanese.Use(QStringLiteral("ja"));
+  for (const auto& [failure, words] : kJapaneseFetchFailures) {
+    EXPECT_EQ(ProgramTexts::FetchFailure(failure), words) << words.toStdString();
+  }
+}
+
+// The window still hands up the subsystems' English texts: they come to the same words as
+// the values they stand for.
+TEST(ProgramTexts, EnglishTextsOfTheSubsystemsGiveTheSameWordsAsTheirValues) {
+  Translations japanese;
+  japanese.Use(QStringLiteral("ja"));
+  for (const auto& [failure, words] : kJapaneseFetchFailures) {
+    EXPECT_EQ(ProgramTexts::FetchFailure(telemetry::DescribeFetchFailure(failure)),
+              ProgramTexts::FetchFailure(failure))
+        << words.toStdString();
+  }
+  EXPECT_EQ(ProgramTexts::OwnMessage(std::string(sound::CuePlayer::kSizeMessage)),
+            ProgramTexts::CueBufferMessage(sound::CueBufferProblem::FileOverBuffer));
+}
+
 TEST(ProgramTexts, EnglishAreTheSourceTexts) {
   Translations english;
   english.Use(QStringLiteral("en"));
@@ -82,6 +134,18 @@ TEST(ProgramTexts, EnglishAreTheSourceTexts) {
             "'truck' has no 'speed'");
   EXPECT_EQ(ProgramTexts::FetchFailure("HTTP status 404"), "HTTP status 404");
   EXPECT_EQ(ProgramTexts::FetchFailure("Couldn't connect"), "Couldn't connect");  // libcurl's
+  EXPECT_EQ(ProgramTexts::FetchFailure({.kind = FailureKind::HttpStatus, .httpStatus = 404}),
+            "HTTP status 404");
+  EXPECT_EQ(ProgramTexts::FetchFailure({.kind = FailureKind::NoBody, .httpStatus = 200}),
+            "no body (HTTP status 200)");
+  EXPECT_EQ(ProgramTexts::FetchFailure({.kind = FailureKind::ConnectionRefused}),
+            "connection refused");
+  EXPECT_EQ(
+      ProgramTexts::FetchFailure({.kind = FailureKind::Other, .libcurlText = "Couldn't connect"}),
+      "Couldn't connect");
+  EXPECT_EQ(ProgramTexts::CueBufferMessage(sound::CueBufferProblem::FileOverBuffer),
+            "The sound data is too large.\nQuit this program, then increase the buffer size\nin "
+            "Dashwatch.ini with a text editor.");
 }
 
 // What is said of the limit, per language and unit system, through Bouyomi-chan and through

@@ -16,11 +16,24 @@
 #include "DocumentSource.h"
 #include "RecordingViews.h"
 #include "telemetry/ConversionError.h"
+#include "telemetry/FetchFailureText.h"
 #include "telemetry/PollCycle.h"
 #include "telemetry/TelemetryFetcher.h"
 
+namespace dashwatch::telemetry {
+
+// Test messages show a failure in the probe's words.
+void PrintTo(const FetchFailure& failure, std::ostream* out) {
+  *out << "{" << static_cast<int>(failure.kind) << ", \"" << DescribeFetchFailure(failure) << "\"}";
+}
+
+}  // namespace dashwatch::telemetry
+
 namespace dashwatch::sim {
 namespace {
+
+using telemetry::FetchFailure;
+using Kind = telemetry::FetchFailureKind;
 
 using telemetry::testing::EventLog;
 using telemetry::testing::kConnectedOnly;
@@ -65,7 +78,7 @@ class ServedChaos {
 struct CycleResult {
   EventLog events;
   std::optional<std::string> error;
-  std::string failure;
+  FetchFailure failure;
 };
 
 CycleResult RunCycle(telemetry::TelemetryFetcher& fetcher, const std::string& port) {
@@ -85,7 +98,7 @@ CycleResult RunCycle(telemetry::TelemetryFetcher& fetcher, const std::string& po
 struct ChaosCase {
   ChaosPick pick;
   EventLog events;         // of the cycle that gets the answer; a halting one: its start
-  std::string failure;     // why the fetch gave no body, as the probe would say
+  FetchFailure failure;    // why the fetch gave no body
   std::string error = {};  // the end of a halting error's message
 };
 
@@ -112,7 +125,7 @@ TEST_P(ChaosAnswers, ShowWhatTheyShouldAndTheNextCycleReadsNormally) {
   const CycleResult next = RunCycle(fetcher, server.Port());
   EXPECT_EQ(next.events, kWorkedExampleCycle);
   EXPECT_EQ(next.error, std::nullopt);
-  EXPECT_EQ(next.failure, "");
+  EXPECT_EQ(next.failure, FetchFailure{});
 }
 
 // For NotAnObject, variant 5 wraps the document in an array; for the halting answers the
@@ -120,32 +133,42 @@ TEST_P(ChaosAnswers, ShowWhatTheyShouldAndTheNextCycleReadsNormally) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ChaosAnswers,
     ::testing::Values(
-        ChaosCase{{ChaosAnswer::Document, 0}, kWorkedExampleCycle, ""},
-        ChaosCase{{ChaosAnswer::Reshaped, 1}, kWorkedExampleCycle, ""},
-        ChaosCase{{ChaosAnswer::Reshaped, 2}, kWorkedExampleCycle, ""},
-        ChaosCase{{ChaosAnswer::NotFound, 0}, kNotFound, "HTTP status 404"},
-        ChaosCase{{ChaosAnswer::ServerError, 0}, kNotFound, "HTTP status 500"},
-        ChaosCase{{ChaosAnswer::Unavailable, 0}, kNotFound, "HTTP status 503"},
-        ChaosCase{{ChaosAnswer::NoContent, 0}, kNotFound, "no body (HTTP status 204)"},
-        ChaosCase{{ChaosAnswer::EmptyOk, 0}, kNotFound, "no body (HTTP status 200)"},
-        ChaosCase{{ChaosAnswer::Redirect, 0}, kNotFound, "HTTP status 302"},
-        ChaosCase{{ChaosAnswer::CutBody, 0}, kNotFound, "Transferred a partial file"},
-        ChaosCase{{ChaosAnswer::ResetBeforeStatus, 0},
+        ChaosCase{{ChaosAnswer::Document, 0}, kWorkedExampleCycle, {}},
+        ChaosCase{{ChaosAnswer::Reshaped, 1}, kWorkedExampleCycle, {}},
+        ChaosCase{{ChaosAnswer::Reshaped, 2}, kWorkedExampleCycle, {}},
+        ChaosCase{
+            {ChaosAnswer::NotFound, 0}, kNotFound, {.kind = Kind::HttpStatus, .httpStatus = 404}},
+        ChaosCase{{ChaosAnswer::ServerError, 0},
                   kNotFound,
-                  "Failure when receiving data from the peer"},
-        ChaosCase{{ChaosAnswer::TooSlow, 0}, kNotFound, "timed out after 2 s"},
-        ChaosCase{{ChaosAnswer::Dripped, 0}, kWorkedExampleCycle, ""},
-        ChaosCase{{ChaosAnswer::OverCap, 0}, kNotFound, "body over 4 MiB"},
-        ChaosCase{{ChaosAnswer::NotJson, 0}, kConnectedOnly, ""},
-        ChaosCase{{ChaosAnswer::NotAnObject, 0}, kConnectedOnly, ""},
-        ChaosCase{{ChaosAnswer::NotAnObject, 5}, kConnectedOnly, ""},
+                  {.kind = Kind::HttpStatus, .httpStatus = 500}},
+        ChaosCase{{ChaosAnswer::Unavailable, 0},
+                  kNotFound,
+                  {.kind = Kind::HttpStatus, .httpStatus = 503}},
+        ChaosCase{
+            {ChaosAnswer::NoContent, 0}, kNotFound, {.kind = Kind::NoBody, .httpStatus = 204}},
+        ChaosCase{{ChaosAnswer::EmptyOk, 0}, kNotFound, {.kind = Kind::NoBody, .httpStatus = 200}},
+        ChaosCase{
+            {ChaosAnswer::Redirect, 0}, kNotFound, {.kind = Kind::HttpStatus, .httpStatus = 302}},
+        ChaosCase{{ChaosAnswer::CutBody, 0},
+                  kNotFound,
+                  {.kind = Kind::Other, .libcurlText = "Transferred a partial file"}},
+        ChaosCase{
+            {ChaosAnswer::ResetBeforeStatus, 0},
+            kNotFound,
+            {.kind = Kind::Other, .libcurlText = "Failure when receiving data from the peer"}},
+        ChaosCase{{ChaosAnswer::TooSlow, 0}, kNotFound, {.kind = Kind::TimedOut}},
+        ChaosCase{{ChaosAnswer::Dripped, 0}, kWorkedExampleCycle, {}},
+        ChaosCase{{ChaosAnswer::OverCap, 0}, kNotFound, {.kind = Kind::BodyOverCap}},
+        ChaosCase{{ChaosAnswer::NotJson, 0}, kConnectedOnly, {}},
+        ChaosCase{{ChaosAnswer::NotAnObject, 0}, kConnectedOnly, {}},
+        ChaosCase{{ChaosAnswer::NotAnObject, 5}, kConnectedOnly, {}},
         ChaosCase{{ChaosAnswer::UnconvertibleValue, 1},
                   {"ConnectionStatus=Server Connected", "Speed= 87"},
-                  "",
+                  {},
                   "'\"87.6\"' is not a floating-point number"},
         ChaosCase{{ChaosAnswer::MissingMember, 12},
                   EventLog(kWorkedExampleCycle.begin(), kWorkedExampleCycle.begin() + 8),
-                  "",
+                  {},
                   "The telemetry has no 'navigation'"}),
     [](const auto& info) {
       std::string name = ChaosAnswerName(info.param.pick.answer);

@@ -6,6 +6,7 @@
 
 #include "CoDriverLine.h"
 #include "ReadoutCollector.h"
+#include "telemetry/FetchFailureText.h"
 #include "telemetry/PollCycle.h"
 #include "telemetry/TelemetryFetcher.h"
 
@@ -25,7 +26,7 @@ enum class Outcome { ReadDocument, NoDocument, Halted };
 Outcome Report(const ReadoutCollector& shown, const telemetry::CycleReading& reading,
                const telemetry::TelemetryFetcher& fetcher, int cycle, std::ostream& out) {
   if (shown.Text(Readout::ConnectionStatus) == kServerNotFound) {
-    out << kServerNotFound << " (" << fetcher.LastFailure() << ")";
+    out << kServerNotFound << " (" << telemetry::DescribeFetchFailure(fetcher.LastFailure()) << ")";
     return Outcome::NoDocument;
   }
   if (!shown.Has(Readout::Speed)) {
