@@ -2,11 +2,11 @@
 
 namespace dashwatch::cues {
 
-// The looping alarm as the over-speed step drives it; arguments are passed through as given.
+// The looping alarm as the over-speed step drives it.
 class AlarmChannel {
  public:
   virtual ~AlarmChannel() = default;
-  virtual void PlayLoop(int soundNumber, int second, int third) = 0;
+  virtual void PlayLoop(int soundNumber) = 0;
   virtual void Stop(int soundNumber) = 0;
 };
 

@@ -25,7 +25,7 @@ void OverSpeedAlarm::CheckOverSpeed(std::int32_t speedValue, std::int32_t limitV
   if (!overSpeedLatched_) {
     overSpeedLatched_ = true;
     if (speedOverChecked()) {
-      alarm.PlayLoop(kAlarmSoundNumber, kPlayLoopSecond, kPlayLoopThird);
+      alarm.PlayLoop(kAlarmSoundNumber);
     }
   }
 }

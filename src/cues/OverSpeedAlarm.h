@@ -11,10 +11,8 @@ namespace dashwatch::cues {
 // Starts the looping alarm when an over-speed episode begins and stops it when one ends.
 class OverSpeedAlarm {
  public:
-  // The alarm is sound 1 of the channel; PlayLoop's other two arguments are passed as given.
+  // The alarm is sound 1 of the channel.
   static constexpr int kAlarmSoundNumber = 1;
-  static constexpr int kPlayLoopSecond = 0;
-  static constexpr int kPlayLoopThird = 1;
   // Over speed means more than this many km/h above the limit.
   static constexpr int kToleranceKmh = 2;
 

@@ -1,25 +1,21 @@
 #include "ProgramTexts.h"
 
 #include <array>
-#include <string_view>
 
 #include <QRegularExpression>
-
-#include "sound/CuePlayer.h"
 
 namespace dashwatch::texts {
 
 namespace {
 
 // The subsystems' English texts, marked for the translation under this class's context. Each
-// must equal the text its subsystem makes; the asserts keep the two together.
+// must equal the text its subsystem (or the window, for the cue buffer's) makes.
 constexpr const char* kConnected = QT_TRANSLATE_NOOP("ProgramTexts", "Server Connected");
 constexpr const char* kNotFound = QT_TRANSLATE_NOOP("ProgramTexts", "Server not found");
 constexpr const char* kSizeMessage = QT_TRANSLATE_NOOP(
     "ProgramTexts",
     "The sound data is too large.\nQuit this program, then increase the buffer size\nin "
     "Dashwatch.ini with a text editor.");
-static_assert(std::string_view(kSizeMessage) == sound::CuePlayer::kSizeMessage);
 
 // The fetch's failure reasons (TelemetryFetcher) that are always the same words.
 constexpr std::array<const char*, 8> kFetchFailures = {

@@ -10,9 +10,7 @@ class AlarmSoundChannel final : public cues::AlarmChannel {
  public:
   explicit AlarmSoundChannel(sound::AlarmSound& alarmSound) : alarmSound_(alarmSound) {}
 
-  void PlayLoop(int soundNumber, int second, int third) override {
-    alarmSound_.PlayLoop(soundNumber, second, third);
-  }
+  void PlayLoop(int soundNumber) override { alarmSound_.PlayLoop(soundNumber); }
   void Stop(int soundNumber) override { alarmSound_.Stop(soundNumber); }
 
  private:

@@ -69,13 +69,15 @@ DashboardWindow::DashboardWindow(const std::filesystem::path& settingsDirectory,
   noDocumentTimer_ = new QTimer(this);
   noDocumentTimer_->setSingleShot(true);
   noDocumentTimer_->setInterval(cues::OverSpeedAlarm::kSilentAfterNoDocument);
+  audioCloseTimer_ = new QTimer(this);
+  audioCloseTimer_->setSingleShot(true);
   ConnectHandlers();
   LoadSettings();
   if (!cuePlayer_.AllocateCueBuffer(cueBufferSize_)) {
     messages_.ShowError(tr("Memory allocation failed. This tool cannot start.").toStdString());
     throw CueBufferAllocationFailed();
   }
-  alarmSound_.Open(reinterpret_cast<void*>(winId()));
+  alarmSound_.Open();
   // Looked up like the cue files: under the current directory, then the installed copy.
   alarmSound_.Load(sound::SdlFileName(places_.sounds.Locate("se3.wav")), 1);
 }
@@ -105,6 +107,8 @@ void DashboardWindow::ConnectHandlers() {
   connect(settingsPanel_->OverSpeedAlarmCheck(), &QCheckBox::toggled, this,
           [this](bool chosen) { RunGuarded([this, chosen] { OnOverSpeedAlarmToggled(chosen); }); });
   ConnectGuarded(noDocumentTimer_, &QTimer::timeout, &DashboardWindow::OnNoDocumentForAWhile);
+  connect(audioCloseTimer_, &QTimer::timeout, this,
+          [this] { CloseAudioWhenSilent(std::chrono::milliseconds(0)); });
   for (auto* subject : optionsDialog_->CoDriverGroup()->findChildren<QCheckBox*>()) {
     ConnectGuarded(subject, &QCheckBox::toggled, &DashboardWindow::OnCoDriverChosen);
   }
@@ -146,6 +150,7 @@ void DashboardWindow::OnStartStopClicked() {
   noDocumentTimer_->stop();
   noDocumentOverdue_ = false;
   overSpeed_.AbandonEpisode(alarmChannel_);
+  CloseAudioWhenSilent(std::chrono::milliseconds(0));
   SetPollingTag(0);
   setWindowTitle(tr("Dashwatch"));
   startStopButton_->setText(tr("Start"));
@@ -170,7 +175,7 @@ void DashboardWindow::OnOptionsClicked() {
 }
 
 void DashboardWindow::OnSoundTestClicked() {
-  cuePlayer_.PlayTestCue(settingsPanel_->Volume());
+  CloseAudioWhenSilent(SoundCue(cuePlayer_.NextTestCue()));
 }
 
 void DashboardWindow::OnVoiceTestClicked() {
@@ -235,9 +240,11 @@ void DashboardWindow::ShowFetched(const std::string& body, const std::string& fa
     read = telemetry::ShowFetchedBody(body, *this, placement_, *this);
   } catch (...) {
     NoteDocumentRead(false);  // a document that halts polling says nothing more
+    CloseAudioWhenSilent(cueLength_.value_or(std::chrono::milliseconds(0)));
     throw;
   }
   NoteDocumentRead(read);
+  audioOutput_.CloseIfSilent();  // no audio stream between sounds
   // No document this cycle: a rest stop counting down or a range would be stale.
   if (!read) coDriverPanels_->Clear();
 }
@@ -433,7 +440,24 @@ void DashboardWindow::FollowTrip(const telemetry::TripReadings& trip) {
 
 void DashboardWindow::PlayCue(int kind) {
   // When both cues sound in one cycle, the second cuts off the first: its length counts.
-  cueLength_ = cuePlayer_.PlayCue(kind, settingsPanel_->Volume());
+  cueLength_ = SoundCue(static_cast<sound::CueKind>(kind));
+}
+
+std::chrono::milliseconds DashboardWindow::SoundCue(sound::CueKind kind) {
+  // The box comes between loading and playing; the cue then plays unscaled.
+  if (cuePlayer_.LoadCue(kind, settingsPanel_->Volume()) != sound::CueBufferProblem::None) {
+    messages_.ShowCueBufferTooSmall();
+  }
+  return cuePlayer_.PlayLoadedCue();
+}
+
+void DashboardWindow::CloseAudioWhenSilent(std::chrono::milliseconds after) {
+  const std::chrono::milliseconds tail(sound::AudioOutput::kTailMilliseconds);
+  if (after.count() > 0) {
+    audioCloseTimer_->start(after + tail);
+  } else if (!audioOutput_.CloseIfSilent()) {
+    audioCloseTimer_->start(tail);
+  }
 }
 
 int DashboardWindow::PollingTag() const {

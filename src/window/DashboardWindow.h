@@ -84,6 +84,7 @@ class DashboardWindow final : public QWidget,
   void SetUnits(settings::UnitSystem units);
 
   const sound::CuePlayer& Cues() const { return cuePlayer_; }
+  const sound::AudioOutput& Audio() const { return audioOutput_; }
   const cues::OverSpeedAlarm& OverSpeed() const { return overSpeed_; }
   const cues::LimitChangeCue& LimitCue() const { return limitCue_; }
   const cues::GradientIndicator& Gradient() const { return gradient_; }
@@ -159,6 +160,11 @@ class DashboardWindow final : public QWidget,
   void FollowTrip(const telemetry::TripReadings& trip) override;
   // cues::CueSink
   void PlayCue(int kind) override;
+  // Loads the cue, tells the user what is wrong with the cue buffer, then plays it; how long
+  // it sounds.
+  std::chrono::milliseconds SoundCue(sound::CueKind kind);
+  // Closes the audio device once nothing sounds, asking again until it is closed.
+  void CloseAudioWhenSilent(std::chrono::milliseconds after);
   // PollLoop::Cycle
   std::string TelemetryUrl() override;
   void ShowFetched(const std::string& body, const std::string& failure,
@@ -178,7 +184,7 @@ class DashboardWindow final : public QWidget,
   texts::Translations translations_;
   QtMessageBoxes messages_;
   sound::AudioOutput audioOutput_;
-  sound::CuePlayer cuePlayer_{audioOutput_, messages_, places_.sounds};
+  sound::CuePlayer cuePlayer_{audioOutput_, places_.sounds};
   sound::AlarmSound alarmSound_{audioOutput_};
   AlarmSoundChannel alarmChannel_{alarmSound_};
   telemetry::Placement placement_;
@@ -196,6 +202,7 @@ class DashboardWindow final : public QWidget,
   // Restarted by every cycle that reads a document; when it runs out, nothing says any more
   // that the truck is over speed, and the alarm falls silent.
   QTimer* noDocumentTimer_ = nullptr;  // owned by Qt's parent chain
+  QTimer* audioCloseTimer_ = nullptr;  // owned by Qt's parent chain
   bool noDocumentOverdue_ = false;     // it ran out while a request was underway
   // What the texts in the user's language were made from, to make them again in another.
   struct ShownReadout {

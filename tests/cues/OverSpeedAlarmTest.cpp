@@ -11,9 +11,8 @@ namespace {
 
 class RecordingAlarm : public AlarmChannel {
  public:
-  void PlayLoop(int soundNumber, int second, int third) override {
-    calls.push_back("PlayLoop(" + std::to_string(soundNumber) + "," + std::to_string(second) + "," +
-                    std::to_string(third) + ")");
+  void PlayLoop(int soundNumber) override {
+    calls.push_back("PlayLoop(" + std::to_string(soundNumber) + ")");
   }
   void Stop(int soundNumber) override {
     calls.push_back("Stop(" + std::to_string(soundNumber) + ")");
@@ -21,7 +20,7 @@ class RecordingAlarm : public AlarmChannel {
   std::vector<std::string> calls;
 };
 
-const std::string kPlay = "PlayLoop(1,0,1)";
+const std::string kPlay = "PlayLoop(1)";
 const std::string kStop = "Stop(1)";
 const std::string kNothing;
 

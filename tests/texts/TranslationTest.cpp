@@ -8,7 +8,6 @@
 #include <QStringList>
 
 #include "settings/SettingsMessages.h"
-#include "sound/CuePlayer.h"
 #include "texts/Languages.h"
 #include "texts/ProgramTexts.h"
 #include "texts/SpokenTexts.h"
@@ -56,7 +55,8 @@ TEST(ProgramTexts, JapaneseAreDashwatchsOwnTexts) {
       {ProgramTexts::GradientWord(cues::Gradient::Uphill), "上り坂"},
       {ProgramTexts::GradientWord(cues::Gradient::Flat), "平坦"},
       {ProgramTexts::ErrorCaption(), "エラー"},
-      {ProgramTexts::OwnMessage(std::string(sound::CuePlayer::kSizeMessage)),
+      {ProgramTexts::OwnMessage("The sound data is too large.\nQuit this program, then increase "
+                                "the buffer size\nin Dashwatch.ini with a text editor."),
        "SEデータのサイズオーバーです。\n本ソフトを終了させてからテキストエディタで\n"
        "Dashwatch.iniのバッファサイズを増やして下さい。"},
       {ProgramTexts::ConversionMessage({Problem::NotADecimal, "\"87\""}),

@@ -926,11 +926,11 @@ TEST_F(WindowTest, FailedSaveAtShutdownShowsTheErrorBoxAndSkipsTheRest) {
 TEST_F(WindowTest, SoundTestAlternatesTheCues) {
   Open();
   Click("SpeedButton1");
-  EXPECT_EQ(form_->Cues().TestCue(), 1);
+  EXPECT_EQ(form_->Cues().TestCue(), sound::CueKind::LimitStartsOrDrops);
   Click("Button2");
-  EXPECT_EQ(form_->Cues().TestCue(), 2);
+  EXPECT_EQ(form_->Cues().TestCue(), sound::CueKind::LimitRisesOrEnds);
   Click("Button2");
-  EXPECT_EQ(form_->Cues().TestCue(), 1);
+  EXPECT_EQ(form_->Cues().TestCue(), sound::CueKind::LimitStartsOrDrops);
 }
 
 // A build that names the maker's page shows and opens it; until then the link is the guide
