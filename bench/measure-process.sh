@@ -21,7 +21,7 @@ Polling is started the way a user does it: a click on 開始 (Start) with xdotoo
 program runs from a copy in a temporary directory with its own Dashwatch.ini (the
 simulator's port), started in the build's bin/ directory so that it finds data/. Audio
 goes to SDL's dummy driver unless SDL_AUDIODRIVER names another; the mixer's thread runs
-either way.
+only while a sound plays.
 
 Goals: CPU at most 1 % of one core, VmRSS under 60 MB, window within 0.5 s.
 

@@ -40,14 +40,6 @@ class NoReadouts : public ReadoutSink {
   void Show(Readout, const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
 };
 
-class NoCueSteps : public CueSteps {
- public:
-  void UpdateGradient(int speedValue) override { benchmark::DoNotOptimize(speedValue); }
-  void CheckLimitChange(int limitValue) override { benchmark::DoNotOptimize(limitValue); }
-  void CheckOverSpeed(int, int) override {}
-  void FollowTrip(const TripReadings& trip) override { benchmark::DoNotOptimize(&trip); }
-};
-
 // One server for the whole run, keeping each connection open as the real server does.
 class BenchServer {
  public:
@@ -123,11 +115,8 @@ void BM_Fetch(benchmark::State& state) {
 void BM_PollCycle(benchmark::State& state) {
   const std::string port = Server().Port();
   TelemetryFetcher fetcher;
-  NoReadouts view;
-  Placement placement;
-  NoCueSteps cueSteps;
   for (auto _ : state) {
-    RunPollCycle("http://127.0.0.1", port, fetcher, view, placement, cueSteps);
+    benchmark::DoNotOptimize(RunPollCycle("http://127.0.0.1", port, fetcher));
   }
   SkipIfTheLastFetchFailed(state, fetcher);
 }

@@ -1,9 +1,9 @@
 // A cue file of any bytes, loaded into a cue buffer of a size the fuzzer also picks (from
 // none at all through 46 bytes and below to a little more than the file), at a volume of 0
-// to 100, through the real PlayCue: read from data/se1.wav, scaled, handed to the mixer
-// (SDL's dummy driver). The buffer is allocated with exactly its size, so AddressSanitizer
-// sees any byte touched outside it. Input layout: the file, then (consumed from the end)
-// the buffer size pick and the volume, so a plain WAV file is a good seed as it stands.
+// to 100, through the real LoadCue and PlayLoadedCue: read from data/se1.wav, scaled, handed
+// to the mixer (SDL's dummy driver). The buffer is allocated with exactly its size, so
+// AddressSanitizer sees any byte touched outside it. Input layout: the file, then (consumed from
+// the end) the buffer size pick and the volume, so a plain WAV file is a good seed as it stands.
 #include <fuzzer/FuzzedDataProvider.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -19,7 +19,6 @@
 #include "FuzzCheck.h"
 #include "sound/AudioOutput.h"
 #include "sound/CuePlayer.h"
-#include "sound/MessageBoxes.h"
 #include "sound/RiffImage.h"
 
 namespace dashwatch::fuzz {
@@ -29,16 +28,9 @@ using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::size_t kSamplesOffset = 46;
 
-class CountingMessageBoxes : public sound::MessageBoxes {
- public:
-  void ShowError(const std::string&) override { ++shown; }
-  int shown = 0;
-};
-
 struct Sound {
   sound::AudioOutput output;
-  CountingMessageBoxes messages;
-  sound::CuePlayer player{output, messages};
+  sound::CuePlayer player{output};
 };
 
 Sound& TheSound() {
@@ -121,15 +113,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Sound& sound = TheSound();
   Check(sound.player.AllocateCueBuffer(static_cast<std::int32_t>(bufferSize)), "no buffer");
   std::uint8_t* buffer = sound.player.CueBuffer();
-  sound.messages.shown = 0;
-  sound.player.PlayCue(1, volume);
+  using dashwatch::sound::CueBufferProblem;
+  const CueBufferProblem problem =
+      sound.player.LoadCue(dashwatch::sound::CueKind::LimitStartsOrDrops, volume);
+  sound.player.PlayLoadedCue();
 
   const Bytes loaded = Loaded(file, bufferSize);
   CheckBuffer(loaded, buffer, volume);
-  if (sound.messages.shown == 0) {
-    Check(file.size() <= bufferSize, "a cut file was played without the size message");
-  } else {
-    Check(std::equal(loaded.begin(), loaded.end(), buffer), "scaled despite the size message");
+  Check((problem == CueBufferProblem::FileOverBuffer) == (file.size() > bufferSize),
+        "a cut file was not reported as cut, or a whole one was");
+  if (problem != CueBufferProblem::None) {
+    Check(std::equal(loaded.begin(), loaded.end(), buffer), "scaled despite a size problem");
   }
   // Scaling again at any volume stays inside the buffer too.
   dashwatch::sound::ClaimedDataEnd(buffer, bufferSize);

@@ -8,7 +8,8 @@
 namespace dashwatch::sound {
 
 // The over-speed alarm's channel: one sound loaded at start-up, looped and stopped on
-// request. Every call is harmless in every state, including after a failed Open or Load.
+// request. Every call is harmless in every state, including after a failed Load or without
+// a device.
 class AlarmSound {
  public:
   explicit AlarmSound(AudioOutput& output);
@@ -16,15 +17,13 @@ class AlarmSound {
   AlarmSound(const AlarmSound&) = delete;
   AlarmSound& operator=(const AlarmSound&) = delete;
 
-  // Ready to play when the audio device is open. The window handle is accepted for the
-  // caller's sake; the shared device needs none.
-  void Open(void* nativeWindowHandle);
-  // Holds the WAV file at `path` as sound `soundNumber`; a file that cannot be loaded
-  // leaves the channel silent.
+  // Ready to load and play; the device itself opens when the alarm starts.
+  void Open();
+  // Holds the file at `path` (as SDL names files) as sound `soundNumber`; a file that cannot
+  // be read or decoded leaves the channel silent.
   void Load(const std::string& path, int soundNumber);
-  // Starts the sound repeating; while it already repeats it just goes on. `second` and
-  // `third` are accepted and select nothing.
-  void PlayLoop(int soundNumber, int second, int third);
+  // Starts the sound repeating, opening the device; while it already repeats it just goes on.
+  void PlayLoop(int soundNumber);
   void Stop(int soundNumber);
   // Stops the sound and lets it go; every later call does nothing.
   void Close();

@@ -26,19 +26,24 @@ struct FileCloser {
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
-std::string_view CueFileName(int kind) {
-  return kind == 1 ? "se1.wav" : "se2.wav";
+bool IsCue(CueKind kind) {
+  return kind == CueKind::LimitStartsOrDrops || kind == CueKind::LimitRisesOrEnds;
+}
+
+std::string_view CueFileName(CueKind kind) {
+  return kind == CueKind::LimitStartsOrDrops ? "se1.wav" : "se2.wav";
 }
 
 }  // namespace
 
-CuePlayer::CuePlayer(AudioOutput& output, MessageBoxes& messages, SoundFiles files)
-    : messages_(messages), player_(output), files_(std::move(files)) {}
+CuePlayer::CuePlayer(AudioOutput& output, SoundFiles files)
+    : player_(output), files_(std::move(files)) {}
 
 CuePlayer::~CuePlayer() = default;
 
 bool CuePlayer::AllocateCueBuffer(std::int32_t cueBufferSize) {
   cueBuffer_.reset();
+  cueLoaded_ = false;
   cueBufferSize_ = cueBufferSize;
   // The program was designed as a 32-bit process, where a negative size read as an
   // unsigned count (2 GiB and more) can never be allocated. Refuse it here as well
@@ -53,34 +58,46 @@ bool CuePlayer::AllocateCueBuffer(std::int32_t cueBufferSize) {
 void CuePlayer::ReleaseCueBuffer() {
   // The player plays from its own copy, so the buffer can go while a cue still sounds.
   cueBuffer_.reset();
+  cueLoaded_ = false;
 }
 
-std::chrono::milliseconds CuePlayer::PlayCue(int kind, int volume) {
-  if ((kind != 1 && kind != 2) || !cueBuffer_) {
-    return {};
+CueBufferProblem CuePlayer::LoadCue(CueKind kind, int volume) {
+  cueLoaded_ = false;
+  if (!IsCue(kind) || !cueBuffer_) {
+    return CueBufferProblem::None;
   }
   const auto size = static_cast<std::size_t>(cueBufferSize_);
   std::memset(cueBuffer_.get(), 0, size);
   bool cut = false;
-  if (!LoadCueFile(kind, cut)) {
-    return {};
+  cueLoaded_ = LoadCueFile(kind, cut);
+  if (!cueLoaded_) {
+    return CueBufferProblem::None;
   }
   if (cut) {
-    // Only the buffer's worth of the file was read: ask for a larger buffer, and play
-    // the cut image unscaled, as a cue whose samples do not fit is played.
-    messages_.ShowError(std::string(kSizeMessage));
-  } else if (volume != 100) {
-    ScaleVolume(cueBuffer_.get(), volume);
-  } else if (ClaimedDataEnd(cueBuffer_.get(), size).value_or(0) > size) {
-    // Unscaled, the sample data is not checked against the buffer by ScaleVolume; a
-    // data chunk that claims more than the buffer gets the same message here. The
-    // player never reads past the buffer either way.
-    messages_.ShowError(std::string(kSizeMessage));
+    // Only the buffer's worth of the file was read: the cut image plays unscaled, as a cue
+    // whose samples do not fit is played.
+    return CueBufferProblem::FileOverBuffer;
   }
-  return player_.Play(cueBuffer_.get(), size);
+  if (volume != 100) {
+    return ScaleVolume(cueBuffer_.get(), volume);
+  }
+  // Unscaled, the sample data is not checked against the buffer by ScaleVolume; a data
+  // chunk that claims more than the buffer is the same problem. The player never reads past
+  // the buffer either way.
+  if (ClaimedDataEnd(cueBuffer_.get(), size).value_or(0) > size) {
+    return CueBufferProblem::SampleDataOverBuffer;
+  }
+  return CueBufferProblem::None;
 }
 
-bool CuePlayer::LoadCueFile(int kind, bool& cut) {
+std::chrono::milliseconds CuePlayer::PlayLoadedCue() {
+  if (!cueLoaded_ || !cueBuffer_) {
+    return {};
+  }
+  return player_.Play(cueBuffer_.get(), static_cast<std::size_t>(cueBufferSize_));
+}
+
+bool CuePlayer::LoadCueFile(CueKind kind, bool& cut) {
   const FilePtr file(OpenForReading(files_.Locate(CueFileName(kind))));
   if (!file) {
     return false;
@@ -96,21 +113,19 @@ bool CuePlayer::LoadCueFile(int kind, bool& cut) {
   return true;
 }
 
-void CuePlayer::ScaleVolume(std::uint8_t* image, int volume) {
+CueBufferProblem CuePlayer::ScaleVolume(std::uint8_t* image, int volume) {
   if (image == nullptr || cueBufferSize_ < 0) {
-    return;
+    return CueBufferProblem::None;
   }
   const auto bufferSize = static_cast<std::uint64_t>(cueBufferSize_);
   // A buffer too small to hold even the header counts as sample data that does not fit:
   // the data length itself would lie outside it.
   if (bufferSize < kSamplesOffset) {
-    messages_.ShowError(std::string(kSizeMessage));
-    return;
+    return CueBufferProblem::SampleDataOverBuffer;
   }
   const std::uint64_t samples = ReadUint32Le(image + kDataLengthOffset) / 2;
   if (kSamplesOffset + 2 * samples > bufferSize) {
-    messages_.ShowError(std::string(kSizeMessage));
-    return;
+    return CueBufferProblem::SampleDataOverBuffer;
   }
   std::uint8_t* sample = image + kSamplesOffset;
   for (std::uint64_t i = 0; i < samples; ++i, sample += 2) {
@@ -121,14 +136,14 @@ void CuePlayer::ScaleVolume(std::uint8_t* image, int volume) {
     sample[0] = static_cast<std::uint8_t>(bits & 0xFF);
     sample[1] = static_cast<std::uint8_t>(bits >> 8);
   }
+  return CueBufferProblem::None;
 }
 
-void CuePlayer::PlayTestCue(int volume) {
-  PlayCue(testCue_, volume);
-  testCue_ += 1;
-  if (testCue_ > 2) {
-    testCue_ = 1;
-  }
+CueKind CuePlayer::NextTestCue() {
+  const CueKind cue = testCue_;
+  testCue_ =
+      cue == CueKind::LimitStartsOrDrops ? CueKind::LimitRisesOrEnds : CueKind::LimitStartsOrDrops;
+  return cue;
 }
 
 }  // namespace dashwatch::sound

@@ -13,16 +13,13 @@ namespace dashwatch::sound {
 namespace {
 
 // The chunk holds the sound decoded into the device's format.
-std::chrono::milliseconds PlayingTime(const Mix_Chunk& chunk) {
-  int frequency = 0;
-  Uint16 format = 0;
-  int channels = 0;
-  if (Mix_QuerySpec(&frequency, &format, &channels) == 0 || frequency <= 0 || channels <= 0) {
+std::chrono::milliseconds PlayingTime(const Mix_Chunk& chunk, const AudioOutput::Format& format) {
+  if (format.frequency <= 0 || format.channels <= 0) {
     return {};
   }
-  const auto bytesPerSecond = static_cast<std::uint64_t>(frequency) *
-                              static_cast<std::uint64_t>(channels) *
-                              (SDL_AUDIO_BITSIZE(format) / 8);
+  const auto bytesPerSecond = static_cast<std::uint64_t>(format.frequency) *
+                              static_cast<std::uint64_t>(format.channels) *
+                              (SDL_AUDIO_BITSIZE(format.format) / 8);
   return std::chrono::milliseconds(chunk.alen * std::uint64_t{1000} / bytesPerSecond);
 }
 
@@ -32,7 +29,7 @@ std::chrono::milliseconds MemoryWavPlayer::Play(const std::uint8_t* image, std::
   Stop();
   // Only WAV images: for anything else SDL_mixer would try its music decoders on the
   // whole buffer, and the platform player this stands in for plays WAV only.
-  if (!output_.IsOpen() || !IsRiffWave(image, size)) {
+  if (!IsRiffWave(image, size) || !output_.Open()) {
     return {};
   }
   // The mixer reads the image with no chunk claiming more than the image holds: a cut cue
@@ -47,18 +44,19 @@ std::chrono::milliseconds MemoryWavPlayer::Play(const std::uint8_t* image, std::
     return {};
   }
   chunk_.reset(Mix_LoadWAV_RW(source, 1));
-  if (!chunk_ || Mix_PlayChannel(AudioOutput::kCueChannel, chunk_.get(), 0) < 0) {
+  if (!chunk_ || !output_.Play(AudioOutput::kCueChannel, *chunk_, 0)) {
     return {};
   }
-  return PlayingTime(*chunk_);
+  return PlayingTime(*chunk_, output_.CurrentFormat());
 }
 
 void MemoryWavPlayer::Stop() {
   if (!chunk_) {
     return;
   }
-  // Halting takes the mixer's lock, so the chunk is no longer read once this returns.
-  Mix_HaltChannel(AudioOutput::kCueChannel);
+  // Halting takes the mixer's lock, so the chunk is no longer read once this returns; a
+  // closed device reads nothing.
+  output_.Halt(AudioOutput::kCueChannel);
   chunk_.reset();
 }
 

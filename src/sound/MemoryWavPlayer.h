@@ -9,9 +9,10 @@
 
 namespace dashwatch::sound {
 
-// Plays a WAV image from memory in the background on the cue channel, cutting off the
-// cue still sounding. The image is decoded into a copy that the player owns, so the
-// caller may rewrite or release its memory as soon as Play returns.
+// Plays a WAV image from memory in the background on the cue channel, opening the device
+// when it is closed and cutting off the cue still sounding. The image is decoded into a copy
+// that the player owns, so the caller may rewrite or release its memory as soon as Play
+// returns.
 class MemoryWavPlayer {
  public:
   explicit MemoryWavPlayer(AudioOutput& output) : output_(output) {}

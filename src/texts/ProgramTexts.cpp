@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include <QRegularExpression>
+#include "Utf8Text.h"
 
 namespace dashwatch::texts {
 
@@ -10,9 +10,7 @@ namespace {
 
 using telemetry::FetchFailureKind;
 
-// The source texts of this class's context that the subsystems' values stand for. Until the
-// window hands up only values, some subsystems still make these same texts in English, which
-// the string overloads below take back.
+// The source texts of this class's context that the subsystems' values stand for.
 constexpr const char* kConnected = QT_TRANSLATE_NOOP("ProgramTexts", "Server Connected");
 constexpr const char* kNotFound = QT_TRANSLATE_NOOP("ProgramTexts", "Server not found");
 constexpr const char* kSizeMessage = QT_TRANSLATE_NOOP(
@@ -38,10 +36,6 @@ constexpr std::array<FixedFetchFailure, 8> kFetchFailures = {{
     {FetchFailureKind::EmptyReply, QT_TRANSLATE_NOOP("ProgramTexts", "empty reply")},
 }};
 
-QString FromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 QString ProgramTexts::ConnectionStatus(telemetry::ConnectionState state) {
@@ -52,13 +46,6 @@ QString ProgramTexts::ConnectionStatus(telemetry::ConnectionState state) {
       return tr(kNotFound);
   }
   return {};
-}
-
-QString ProgramTexts::ConnectionStatus(const std::string& status) {
-  for (const char* known : {kConnected, kNotFound}) {
-    if (status == known) return tr(known);
-  }
-  return FromUtf8(status);
 }
 
 QString ProgramTexts::GradientWord(cues::Gradient gradient) {
@@ -106,11 +93,6 @@ QString ProgramTexts::CueBufferMessage(sound::CueBufferProblem problem) {
   return {};
 }
 
-QString ProgramTexts::OwnMessage(const std::string& message) {
-  if (message == kSizeMessage) return tr(kSizeMessage);
-  return FromUtf8(message);
-}
-
 QString ProgramTexts::FetchFailure(const telemetry::FetchFailure& failure) {
   switch (failure.kind) {
     case FetchFailureKind::None:
@@ -128,22 +110,6 @@ QString ProgramTexts::FetchFailure(const telemetry::FetchFailure& failure) {
     if (known.kind == failure.kind) return tr(known.text);
   }
   return {};
-}
-
-QString ProgramTexts::FetchFailure(const std::string& failure) {
-  for (const FixedFetchFailure& known : kFetchFailures) {
-    if (failure == known.text) return tr(known.text);
-  }
-  static const QRegularExpression status(QStringLiteral("^HTTP status (\\d+)$"));
-  static const QRegularExpression noBody(QStringLiteral("^no body \\(HTTP status (\\d+)\\)$"));
-  const QString text = FromUtf8(failure);
-  if (const auto match = status.match(text); match.hasMatch()) {
-    return tr("HTTP status %1").arg(match.captured(1));
-  }
-  if (const auto match = noBody.match(text); match.hasMatch()) {
-    return tr("no body (HTTP status %1)").arg(match.captured(1));
-  }
-  return text;  // libcurl's own words
 }
 
 QString ProgramTexts::ErrorCaption() {

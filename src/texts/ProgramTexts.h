@@ -13,29 +13,22 @@
 
 namespace dashwatch::texts {
 
-// The words, in the user's language, for what the subsystems below the window hand up: their
-// values (a connection state, a fetch's failure, a cue buffer problem), and for now the
-// English texts some of them still make.
+// The words, in the user's language, for what the subsystems below the window hand up: a
+// connection state, a fetch's failure, a cue buffer problem, a conversion error, the gradient.
 class ProgramTexts {
   Q_DECLARE_TR_FUNCTIONS(ProgramTexts)
 
  public:
   // The connection status of status panel 0.
   static QString ConnectionStatus(telemetry::ConnectionState state);
-  // The same from its English text; other texts come back as they are.
-  static QString ConnectionStatus(const std::string& status);
   static QString GradientWord(cues::Gradient gradient);
   // The cruise speed readout: its "off" in the user's language, a number as it is.
   static QString CruiseReadout(const std::string& text);
   static QString ConversionMessage(const telemetry::ConversionError& error);
   // The message box's text for a cue buffer problem (the size message); empty for None.
   static QString CueBufferMessage(sound::CueBufferProblem problem);
-  // A message of the program's own message boxes (the cue size message); others unchanged.
-  static QString OwnMessage(const std::string& message);
   // Why a fetch failed, as the tooltip of "Server not found" gives it; empty for None.
   static QString FetchFailure(const telemetry::FetchFailure& failure);
-  // The same from its English text (DescribeFetchFailure's); other texts come back as they are.
-  static QString FetchFailure(const std::string& failure);
   static QString ErrorCaption();
 };
 

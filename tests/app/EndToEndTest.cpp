@@ -13,12 +13,14 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -68,6 +70,29 @@ std::vector<std::int16_t> ReadSamples(const QString& path, qint64 skipBytes = 0)
   }
   return samples;
 }
+
+// The disk driver's output over the whole run. The program opens the device only while
+// something sounds, and each opening starts the file afresh: what every opening wrote is kept,
+// in order. Read often enough (the device stays closed for a poll cycle at least), nothing is
+// missed.
+class AudioRecording {
+ public:
+  explicit AudioRecording(QString path) : path_(std::move(path)) {}
+
+  const std::vector<std::int16_t>& Heard() {
+    const qint64 size = QFileInfo(path_).size();
+    if (size < read_) read_ = 0;  // opened afresh
+    const auto more = ReadSamples(path_, read_);
+    heard_.insert(heard_.end(), more.begin(), more.end());
+    read_ += 2 * static_cast<qint64>(more.size());
+    return heard_;
+  }
+
+ private:
+  QString path_;
+  qint64 read_ = 0;
+  std::vector<std::int16_t> heard_;
+};
 
 // The sounds' samples: 16-bit mono PCM behind the 46-byte header.
 std::vector<std::int16_t> SoundSamples(const char* name) {
@@ -196,9 +221,10 @@ TEST(EndToEnd, PollsTheSimulatorSoundsTheCuesAndSavesTheSettingsOnClose) {
   const auto se2 = SoundSamples("se2.wav");
   const auto se3 = SoundSamples("se3.wav");
   ASSERT_FALSE(se1.empty() || se2.empty() || se3.empty());
+  AudioRecording recording(audio);
   EXPECT_TRUE(QTest::qWaitFor(
       [&] {
-        return HeardInOrder(ReadSamples(audio), {se2, se1, se3});
+        return HeardInOrder(recording.Heard(), {se2, se1, se3});
       },
       kGenerousMs));
 
@@ -432,9 +458,10 @@ TEST(EndToEnd, InstalledTreeUnderAFolderNameThatIsNotUtf8FindsItsSoundsAndTheUse
   ::close(prefixFd);
   ASSERT_FALSE(window.isEmpty()) << program.readAll().toStdString();
   display.Click(window, 8 + 75 / 2, 108 + 22 / 2);  // Start
+  AudioRecording recording(audio);
   EXPECT_TRUE(QTest::qWaitFor(
       [&] {
-        return HeardInOrder(ReadSamples(audio), {SoundSamples("se2.wav"), SoundSamples("se1.wav")});
+        return HeardInOrder(recording.Heard(), {SoundSamples("se2.wav"), SoundSamples("se1.wav")});
       },
       kGenerousMs))
       << "the installed cue sounds did not play";

@@ -1,9 +1,9 @@
 // The whole sound path on a real SDL device: SDL's disk driver writes the mixed output
 // (44.1 kHz, 16-bit mono, as AudioOutput opens it) to a file that is read back after
-// the device is closed. At full channel volume the mixer passes samples through
-// unchanged, so the output can be compared sample for sample. The disk driver runs at
-// about real time; the waits below leave generous margins and no test depends on where
-// exactly in the output a sound begins.
+// the device is closed (each opening of the device starts the file afresh). At full channel volume
+// the mixer passes samples through unchanged, so the output can be compared sample for sample. The
+// disk driver runs at about real time; the waits below leave generous margins and no test depends
+// on where exactly in the output a sound begins.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -25,7 +25,6 @@
 namespace dashwatch::sound {
 namespace {
 
-using test::RecordingMessageBoxes;
 using test::TempWorkDir;
 using test::WavOf;
 using Samples = std::vector<std::int16_t>;
@@ -35,6 +34,23 @@ constexpr int kRate = wavgen::kSampleRate;
 
 void Wait(int milliseconds) {
   std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+// A cue request as the program makes it: load, then play what was loaded.
+std::chrono::milliseconds Request(CuePlayer& player, int kind, int volume) {
+  player.LoadCue(static_cast<CueKind>(kind), volume);
+  return player.PlayLoadedCue();
+}
+
+// Asks to close until the device closes; false when it stays open for ten seconds.
+bool CloseWhenSilent(AudioOutput& output) {
+  for (int attempt = 0; attempt < 200; ++attempt) {
+    if (output.CloseIfSilent()) {
+      return true;
+    }
+    Wait(50);
+  }
+  return false;
 }
 
 // Distinct non-zero values, even so that halving is exact; negated for a second cue.
@@ -74,6 +90,15 @@ std::size_t MatchingPrefix(const Samples& out, std::size_t at, const Samples& ex
   return n;
 }
 
+Samples ReadSamples(const std::string& path) {
+  const auto bytes = test::ReadFileBytes(path);
+  Samples out;
+  for (std::size_t i = 0; i + 2 <= bytes.size(); i += 2) {
+    out.push_back(static_cast<std::int16_t>(bytes[i] | bytes[i + 1] << 8));
+  }
+  return out;
+}
+
 // Where `expected` starts in the output, aligned on the first non-zero sample of each;
 // nothing when the output does not hold it whole there.
 std::optional<std::size_t> Find(const Samples& out, const Samples& expected) {
@@ -92,19 +117,19 @@ class AudioPipelineTest : public testing::Test {
     test::UseAudioDriver("disk");
     SDL_setenv("SDL_DISKAUDIOFILE", OutputPath().c_str(), 1);
     output_ = std::make_unique<AudioOutput>();
-    cues_ = std::make_unique<CuePlayer>(*output_, messages_);
+    cues_ = std::make_unique<CuePlayer>(*output_);
     alarm_ = std::make_unique<AlarmSound>(*output_);
   }
 
   void SetUp() override {
-    ASSERT_TRUE(output_->IsOpen());
+    ASSERT_FALSE(output_->IsOpen()) << "a device open before anything sounds";
     ASSERT_TRUE(cues_->AllocateCueBuffer(kDefaultBufferSize));
   }
 
   std::string OutputPath() const { return (dir_.path() / "output.raw").string(); }
 
   void OpenAlarm() {
-    alarm_->Open(nullptr);
+    alarm_->Open();
     alarm_->Load("data/se3.wav", 1);
   }
 
@@ -115,16 +140,10 @@ class AudioPipelineTest : public testing::Test {
     cues_.reset();
     alarm_.reset();
     output_.reset();
-    const auto bytes = test::ReadFileBytes(OutputPath());
-    Samples out;
-    for (std::size_t i = 0; i + 2 <= bytes.size(); i += 2) {
-      out.push_back(static_cast<std::int16_t>(bytes[i] | bytes[i + 1] << 8));
-    }
-    return out;
+    return ReadSamples(OutputPath());
   }
 
   TempWorkDir dir_;
-  RecordingMessageBoxes messages_;
   std::unique_ptr<AudioOutput> output_;
   std::unique_ptr<CuePlayer> cues_;
   std::unique_ptr<AlarmSound> alarm_;
@@ -135,7 +154,8 @@ class CueVolumeTest : public AudioPipelineTest, public testing::WithParamInterfa
 TEST_P(CueVolumeTest, CueReachesTheOutputScaledByTheVolume) {
   const Samples chime = wavgen::FallingChime();
   dir_.Write("data/se1.wav", WavOf(chime));
-  cues_->PlayCue(1, GetParam());
+  EXPECT_EQ(cues_->LoadCue(CueKind::LimitStartsOrDrops, GetParam()), CueBufferProblem::None);
+  cues_->PlayLoadedCue();
   Wait(900);
   const Samples out = Finish();
 
@@ -143,25 +163,24 @@ TEST_P(CueVolumeTest, CueReachesTheOutputScaledByTheVolume) {
   const auto at = Find(out, expected);
   ASSERT_TRUE(at.has_value()) << "the cue is not in the output whole";
   EXPECT_TRUE(AllZeroFrom(out, *at + expected.size()));
-  EXPECT_TRUE(messages_.shown.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Volumes, CueVolumeTest, testing::Values(100, 50));
 
-// A cue file larger than the buffer: the size message, then the part that fits plays as
-// the file has it, unscaled.
-TEST_F(AudioPipelineTest, CueThatDoesNotFitPlaysUnscaledAfterTheSizeMessage) {
+// A cue file larger than the buffer: the problem for the user, then the part that fits plays
+// as the file has it, unscaled.
+TEST_F(AudioPipelineTest, CueThatDoesNotFitPlaysUnscaledAfterItsProblem) {
   const Samples chime = wavgen::FallingChime();
   dir_.Write("data/se1.wav", WavOf(chime));
   cues_.reset();
-  cues_ = std::make_unique<CuePlayer>(*output_, messages_);
+  cues_ = std::make_unique<CuePlayer>(*output_);
   const std::size_t fitting = chime.size() / 2;
   ASSERT_TRUE(cues_->AllocateCueBuffer(static_cast<std::int32_t>(46 + 2 * fitting)));
-  cues_->PlayCue(1, 50);
+  EXPECT_EQ(cues_->LoadCue(CueKind::LimitStartsOrDrops, 50), CueBufferProblem::FileOverBuffer);
+  cues_->PlayLoadedCue();
   Wait(900);
   const Samples out = Finish();
 
-  EXPECT_EQ(messages_.shown.size(), 1U);
   const Samples heard(chime.begin(), chime.begin() + static_cast<std::ptrdiff_t>(fitting));
   EXPECT_TRUE(Find(out, heard).has_value()) << "the part that fits is not heard unscaled";
 }
@@ -172,11 +191,11 @@ TEST_F(AudioPipelineTest, SecondCueCutsOffTheFirst) {
   dir_.Write("data/se1.wav", WavOf(first));
   dir_.Write("data/se2.wav", WavOf(second));
   // Each start tells how long the cue now sounding lasts, so that words can wait for it.
-  EXPECT_NEAR(cues_->PlayCue(1, 100).count(), 1000, 2);
+  EXPECT_NEAR(Request(*cues_, 1, 100).count(), 1000, 2);
   Wait(300);
-  EXPECT_NEAR(cues_->PlayCue(2, 100).count(), 250, 2);
+  EXPECT_NEAR(Request(*cues_, 2, 100).count(), 250, 2);
   Wait(600);
-  EXPECT_EQ(cues_->PlayCue(3, 100).count(), 0);  // no such cue: none starts
+  EXPECT_EQ(Request(*cues_, 3, 100).count(), 0);  // no such cue: none starts
   const Samples out = Finish();
 
   const std::size_t start = FirstNonZero(out);
@@ -191,7 +210,7 @@ TEST_F(AudioPipelineTest, SecondCueCutsOffTheFirst) {
 TEST_F(AudioPipelineTest, CuePlaysFromItsOwnCopyOfTheBuffer) {
   const Samples cue = Ramp(kRate / 2, +1);
   dir_.Write("data/se1.wav", WavOf(cue));
-  cues_->PlayCue(1, 100);
+  Request(*cues_, 1, 100);
   std::fill_n(cues_->CueBuffer(), kDefaultBufferSize, 0x55);
   cues_->ReleaseCueBuffer();
   Wait(800);
@@ -236,11 +255,11 @@ TEST_F(AudioPipelineTest, AlarmLoopsUnderACueAndFallsSilentOnStop) {
   dir_.Write("data/se3.wav", WavOf(AlarmRamp()));
   OpenAlarm();
   alarm_->Stop(1);  // while silent: nothing
-  alarm_->PlayLoop(1, 0, 1);
+  alarm_->PlayLoop(1);
   Wait(400);
-  cues_->PlayCue(1, 100);
+  Request(*cues_, 1, 100);
   Wait(400);
-  alarm_->PlayLoop(1, 0, 1);  // while looping: goes on without a restart
+  alarm_->PlayLoop(1);  // while looping: goes on without a restart
   Wait(200);
   alarm_->Stop(1);
   alarm_->Stop(1);
@@ -260,12 +279,12 @@ TEST_F(AudioPipelineTest, AlarmLoopsUnderACueAndFallsSilentOnStop) {
 TEST_F(AudioPipelineTest, CloseEndsALoopingAlarmAndLaterCallsDoNothing) {
   dir_.Write("data/se3.wav", WavOf(AlarmRamp()));
   OpenAlarm();
-  alarm_->PlayLoop(1, 0, 1);
+  alarm_->PlayLoop(1);
   Wait(500);
   alarm_->Close();
-  alarm_->PlayLoop(1, 0, 1);
+  alarm_->PlayLoop(1);
   alarm_->Load("data/se3.wav", 1);
-  alarm_->PlayLoop(1, 0, 1);
+  alarm_->PlayLoop(1);
   alarm_->Stop(1);
   alarm_->Close();
   Wait(300);
@@ -282,11 +301,11 @@ TEST_F(AudioPipelineTest, MissingOrUndecodableFilesAreSilent) {
   const auto header = WavOf(Ramp(100, +1));
   dir_.Write("data/se2.wav", {header.begin(), header.begin() + 20});  // cut in its header
   OpenAlarm();                                                        // no data/se3.wav
-  alarm_->PlayLoop(1, 0, 1);
+  alarm_->PlayLoop(1);
   for (const int volume : {100, 50}) {
-    cues_->PlayCue(1, volume);
-    cues_->PlayCue(2, volume);
-    cues_->PlayTestCue(volume);
+    Request(*cues_, 1, volume);
+    Request(*cues_, 2, volume);
+    Request(*cues_, static_cast<int>(cues_->NextTestCue()), volume);
   }
   Wait(300);
   alarm_->Stop(1);
@@ -295,29 +314,100 @@ TEST_F(AudioPipelineTest, MissingOrUndecodableFilesAreSilent) {
   EXPECT_TRUE(AllZeroFrom(out, 0));
 }
 
+// The device exists only while something sounds: a cue opens it, and it closes once the cue
+// and its tail have played out. The cue reaches the output whole all the same.
+TEST_F(AudioPipelineTest, CueOpensTheDeviceWhichClosesOnceTheCueHasPlayedOut) {
+  const Samples cue = Ramp(kRate / 2, +1);
+  dir_.Write("data/se1.wav", WavOf(cue));
+  EXPECT_TRUE(output_->CloseIfSilent());  // closed already: nothing to do
+  Request(*cues_, 1, 100);
+  EXPECT_TRUE(output_->IsOpen());
+  EXPECT_FALSE(output_->CloseIfSilent()) << "closed under a sounding cue";
+  EXPECT_TRUE(output_->IsOpen());
+  EXPECT_TRUE(CloseWhenSilent(*output_));
+  EXPECT_FALSE(output_->IsOpen());
+  const Samples out = Finish();
+  EXPECT_TRUE(Find(out, cue).has_value());
+}
+
+// Loading the alarm opens nothing; while it loops the device stays open through every
+// request to close, and once it is stopped, there is nothing to play out.
+TEST_F(AudioPipelineTest, LoopingAlarmKeepsTheDeviceOpen) {
+  dir_.Write("data/se3.wav", WavOf(AlarmRamp()));
+  OpenAlarm();
+  EXPECT_FALSE(output_->IsOpen()) << "loading the alarm opened the device";
+  alarm_->PlayLoop(1);
+  for (int i = 0; i < 5; ++i) {
+    Wait(100);
+    EXPECT_FALSE(output_->CloseIfSilent());
+    EXPECT_TRUE(output_->IsOpen());
+  }
+  alarm_->Stop(1);
+  EXPECT_TRUE(output_->CloseIfSilent()) << "a stopped alarm has nothing to play out";
+  const Samples out = Finish();
+  const AlarmRun run = FollowAlarm(out);
+  EXPECT_GT(run.end - run.start, 3 * kAlarmLength);
+  EXPECT_TRUE(AllZeroFrom(run.rest, 0)) << "the loop was not seamless";
+  EXPECT_TRUE(AllZeroFrom(out, run.end)) << "sound after Stop";
+}
+
+// The device opens and closes again for every sound; the alarm, decoded once, plays on each
+// reopened device as on the first. Each opening starts the disk driver's file afresh, so each
+// round writes a file of its own.
+TEST_F(AudioPipelineTest, DeviceReopensForEverySound) {
+  const Samples cue = Ramp(kRate / 20, +1);  // 50 ms
+  dir_.Write("data/se1.wav", WavOf(cue));
+  dir_.Write("data/se3.wav", WavOf(AlarmRamp()));
+  OpenAlarm();
+  for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const std::string path = (dir_.path() / ("round" + std::to_string(round) + ".raw")).string();
+    SDL_setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
+    const bool alarm = round % 3 == 2;
+    if (alarm) {
+      alarm_->PlayLoop(1);
+      Wait(350);
+      alarm_->Stop(1);
+    } else {
+      ASSERT_GT(Request(*cues_, 1, 100).count(), 0);
+    }
+    ASSERT_TRUE(CloseWhenSilent(*output_));
+    const Samples out = ReadSamples(path);
+    if (alarm) {
+      const AlarmRun run = FollowAlarm(out);
+      EXPECT_GT(run.end - run.start, kAlarmLength);
+      EXPECT_TRUE(AllZeroFrom(run.rest, 0)) << "the loop was not seamless";
+    } else {
+      EXPECT_TRUE(Find(out, cue).has_value()) << "the cue is not in the output whole";
+    }
+  }
+}
+
 TEST(NoAudioDeviceTest, EverythingIsSilentAndNothingFails) {
   TempWorkDir dir;
   dir.Write("data/se1.wav", WavOf({1000, -1000}));
   dir.Write("data/se3.wav", WavOf(AlarmRamp()));
   test::UseAudioDriver("nonexistent");
   AudioOutput output;
-  EXPECT_FALSE(output.IsOpen());
-  RecordingMessageBoxes messages;
-  CuePlayer cues(output, messages);
+  EXPECT_FALSE(output.Open());
+  CuePlayer cues(output);
   AlarmSound alarm(output);
   ASSERT_TRUE(cues.AllocateCueBuffer(kDefaultBufferSize));
-  alarm.Open(nullptr);
+  alarm.Open();
   alarm.Load("data/se3.wav", 1);
-  alarm.PlayLoop(1, 0, 1);
-  cues.PlayTestCue(100);
-  cues.PlayCue(1, 50);
+  alarm.PlayLoop(1);
+  EXPECT_EQ(cues.LoadCue(cues.NextTestCue(), 100), CueBufferProblem::None);
+  EXPECT_EQ(cues.PlayLoadedCue().count(), 0);
+  EXPECT_EQ(cues.LoadCue(CueKind::LimitStartsOrDrops, 50), CueBufferProblem::None);
+  EXPECT_EQ(cues.PlayLoadedCue().count(), 0);
   alarm.Stop(1);
+  EXPECT_TRUE(output.CloseIfSilent());
+  EXPECT_FALSE(output.IsOpen());
   // The cue is still loaded and scaled as usual; only the device is missing.
   const auto expected = WavOf({500, -500});
   EXPECT_TRUE(std::equal(expected.begin(), expected.end(), cues.CueBuffer()));
   cues.ReleaseCueBuffer();
   alarm.Close();
-  EXPECT_TRUE(messages.shown.empty());
 }
 
 }  // namespace

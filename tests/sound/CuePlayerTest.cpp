@@ -1,4 +1,4 @@
-// PlayCue and the sound test, checked through what ends up in CueBuffer: the image
+// LoadCue, PlayLoadedCue and the sound test, checked through what ends up in CueBuffer: the image
 // handed to the player. The files are looked up under the current directory.
 #include <algorithm>
 #include <cstdint>
@@ -14,12 +14,18 @@
 namespace dashwatch::sound {
 namespace {
 
-using test::RecordingMessageBoxes;
 using test::TempWorkDir;
 using test::WavOf;
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::int32_t kBufferSize = 4096;
+
+// A cue request as the program makes it: load, then play what was loaded.
+CueBufferProblem Request(CuePlayer& player, int kind, int volume) {
+  const CueBufferProblem problem = player.LoadCue(static_cast<CueKind>(kind), volume);
+  player.PlayLoadedCue();
+  return problem;
+}
 
 class CuePlayerTest : public testing::Test {
  protected:
@@ -34,8 +40,7 @@ class CuePlayerTest : public testing::Test {
 
   TempWorkDir dir_;
   AudioOutput output_;
-  RecordingMessageBoxes messages_;
-  CuePlayer player_{output_, messages_};
+  CuePlayer player_{output_};
   const Bytes cue1_ = WavOf({1000, -1000, 3, -3});
   const Bytes cue2_ = WavOf({-2000, 2000});
 
@@ -49,14 +54,15 @@ class CuePlayerTest : public testing::Test {
 TEST_F(CuePlayerTest, KindsOtherThanOneAndTwoLeaveTheBufferAlone) {
   for (const int kind : {0, 3, -1}) {
     std::fill_n(player_.CueBuffer(), kBufferSize, 0xAB);
-    player_.PlayCue(kind, 50);
+    EXPECT_EQ(Request(player_, kind, 50), CueBufferProblem::None);
     EXPECT_EQ(Buffer(), Bytes(kBufferSize, 0xAB)) << "kind " << kind;
+    EXPECT_EQ(player_.PlayLoadedCue().count(), 0) << "kind " << kind;
   }
 }
 
 // At volume 100 the file's bytes go to the player as they are, whatever the header says.
-// A data chunk claiming more than the buffer is reported; a 16-byte format chunk, whose
-// bytes 42-45 are no data length, is not.
+// A data chunk claiming more than the buffer is sample data over the buffer; a 16-byte
+// format chunk, whose bytes 42-45 are no data length, is no problem.
 TEST_F(CuePlayerTest, VolumeHundredHandsOverTheFileUnchanged) {
   Bytes overclaim = cue1_;
   overclaim[42] = overclaim[43] = overclaim[44] = overclaim[45] = 0xFF;  // 4 GiB of samples
@@ -66,43 +72,44 @@ TEST_F(CuePlayerTest, VolumeHundredHandsOverTheFileUnchanged) {
   const struct {
     const char* name;
     const Bytes& file;
-    bool sizeMessage;
+    bool overBuffer;
   } cases[] = {
       {"plain", cue1_, false}, {"claims 4 GiB", overclaim, true}, {"fmt 16", fmt16, false}};
   for (const auto& c : cases) {
     dir_.Write("data/se1.wav", c.file);
-    messages_.shown.clear();
     std::fill_n(player_.CueBuffer(), kBufferSize, 0xAB);
-    player_.PlayCue(1, 100);
+    const CueBufferProblem problem = Request(player_, 1, 100);
     EXPECT_EQ(Buffer(), InBuffer(c.file)) << c.name;
-    EXPECT_EQ(messages_.shown.size(), c.sizeMessage ? 1U : 0U) << c.name;
+    EXPECT_EQ(problem,
+              c.overBuffer ? CueBufferProblem::SampleDataOverBuffer : CueBufferProblem::None)
+        << c.name;
   }
 }
 
 TEST_F(CuePlayerTest, EachRequestReadsAfreshAndScalesOnce) {
   const Bytes half = InBuffer(WavOf({500, -500, 1, -1}));
-  player_.PlayCue(1, 50);
+  Request(player_, 1, 50);
   EXPECT_EQ(Buffer(), half);
-  player_.PlayCue(1, 50);
+  Request(player_, 1, 50);
   EXPECT_EQ(Buffer(), half) << "scaling compounded";
-  player_.PlayCue(2, 0);
+  Request(player_, 2, 0);
   EXPECT_EQ(Buffer(), InBuffer(WavOf({0, 0})));
 }
 
 TEST_F(CuePlayerTest, MissingFileLeavesTheBufferZeroedSilently) {
   std::filesystem::remove("data/se2.wav");
   std::fill_n(player_.CueBuffer(), kBufferSize, 0xAB);
-  player_.PlayCue(2, 50);
+  EXPECT_EQ(player_.LoadCue(CueKind::LimitRisesOrEnds, 50), CueBufferProblem::None);
   EXPECT_EQ(Buffer(), Bytes(kBufferSize, 0));
-  EXPECT_TRUE(messages_.shown.empty());
+  EXPECT_EQ(player_.PlayLoadedCue().count(), 0);
 }
 
 TEST_F(CuePlayerTest, FilesAreLookedUpUnderTheCurrentDirectory) {
   TempWorkDir other;  // now the current directory, without data/
-  player_.PlayCue(1, 100);
+  Request(player_, 1, 100);
   EXPECT_EQ(Buffer(), Bytes(kBufferSize, 0));
   other.Write("data/se1.wav", cue2_);
-  player_.PlayCue(1, 100);
+  Request(player_, 1, 100);
   EXPECT_EQ(Buffer(), InBuffer(cue2_));
 }
 
@@ -111,12 +118,12 @@ TEST_F(CuePlayerTest, FilesAreLookedUpUnderTheCurrentDirectory) {
 TEST_F(CuePlayerTest, CueMissingUnderTheCurrentDirectoryComesFromTheInstalledFolder) {
   TempWorkDir installed;  // now the current directory, without data/
   installed.Write("se1.wav", cue2_);
-  CuePlayer player(output_, messages_, SoundFiles(installed.path()));
+  CuePlayer player(output_, SoundFiles(installed.path()));
   ASSERT_TRUE(player.AllocateCueBuffer(kBufferSize));
-  player.PlayCue(1, 100);
+  Request(player, 1, 100);
   EXPECT_EQ(Bytes(player.CueBuffer(), player.CueBuffer() + kBufferSize), InBuffer(cue2_));
   installed.Write("data/se1.wav", cue1_);
-  player.PlayCue(1, 100);
+  Request(player, 1, 100);
   EXPECT_EQ(Bytes(player.CueBuffer(), player.CueBuffer() + kBufferSize), InBuffer(cue1_));
 }
 
@@ -125,10 +132,8 @@ TEST_F(CuePlayerTest, FileLargerThanTheBufferIsCutAndReported) {
   const Bytes big = WavOf(samples);
   dir_.Write("data/se1.wav", big);
   for (const int volume : {100, 50}) {
-    messages_.shown.clear();
-    player_.PlayCue(1, volume);
+    EXPECT_EQ(Request(player_, 1, volume), CueBufferProblem::FileOverBuffer) << volume;
     EXPECT_EQ(Buffer(), Bytes(big.begin(), big.begin() + kBufferSize)) << "volume " << volume;
-    EXPECT_EQ(messages_.shown, std::vector<std::string>{std::string(CuePlayer::kSizeMessage)});
   }
 }
 
@@ -138,11 +143,15 @@ TEST_F(CuePlayerTest, SoundTestAlternatesEvenWhenCueTwoIsMissing) {
   const Bytes silent(kBufferSize, 0);
   const struct {
     const Bytes& buffer;
-    int nextTestCue;
-  } presses[] = {{heard1, 2}, {silent, 1}, {heard1, 2}, {silent, 1}};
-  EXPECT_EQ(player_.TestCue(), 1);
+    CueKind nextTestCue;
+  } presses[] = {{heard1, CueKind::LimitRisesOrEnds},
+                 {silent, CueKind::LimitStartsOrDrops},
+                 {heard1, CueKind::LimitRisesOrEnds},
+                 {silent, CueKind::LimitStartsOrDrops}};
+  EXPECT_EQ(player_.TestCue(), CueKind::LimitStartsOrDrops);
   for (const auto& press : presses) {
-    player_.PlayTestCue(100);
+    player_.LoadCue(player_.NextTestCue(), 100);
+    player_.PlayLoadedCue();
     EXPECT_EQ(Buffer(), press.buffer);
     EXPECT_EQ(player_.TestCue(), press.nextTestCue);
   }
@@ -153,17 +162,16 @@ TEST(CueBufferAllocationTest, NegativeSizesFailAndLeaveEverythingHarmless) {
   TempWorkDir dir;
   dir.Write("data/se1.wav", WavOf({1000}));
   AudioOutput output;
-  RecordingMessageBoxes messages;
-  CuePlayer player(output, messages);
+  CuePlayer player(output);
   // As an unsigned count these are 2 GiB and more, beyond what the program may have.
   for (const std::int32_t size : {-1, INT32_MIN}) {
     EXPECT_FALSE(player.AllocateCueBuffer(size)) << size;
     EXPECT_EQ(player.CueBuffer(), nullptr);
-    player.PlayCue(1, 50);
-    player.PlayTestCue(50);
+    EXPECT_EQ(Request(player, 1, 50), CueBufferProblem::None);
+    EXPECT_EQ(player.LoadCue(player.NextTestCue(), 50), CueBufferProblem::None);
+    EXPECT_EQ(player.PlayLoadedCue().count(), 0);
     player.ReleaseCueBuffer();
   }
-  EXPECT_TRUE(messages.shown.empty());
 }
 
 }  // namespace

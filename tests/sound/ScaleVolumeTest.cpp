@@ -15,7 +15,6 @@
 namespace dashwatch::sound {
 namespace {
 
-using test::RecordingMessageBoxes;
 using test::WavOf;
 using Bytes = std::vector<std::uint8_t>;
 
@@ -48,7 +47,7 @@ struct ScaleCase {
   Bytes image;  // also the buffer's size
   int volume;
   Bytes expected;
-  bool sizeMessage;
+  bool overBuffer;  // the samples do not fit: SampleDataOverBuffer, nothing scaled
 };
 
 void PrintTo(const ScaleCase& c, std::ostream* os) {
@@ -95,36 +94,30 @@ class ScaleVolumeTest : public testing::TestWithParam<ScaleCase> {
   ScaleVolumeTest() { test::UseAudioDriver("dummy"); }
 
   AudioOutput output_;
-  RecordingMessageBoxes messages_;
-  CuePlayer player_{output_, messages_};
+  CuePlayer player_{output_};
 };
 
-TEST_P(ScaleVolumeTest, ScalesInPlaceOrReportsSize) {
+TEST_P(ScaleVolumeTest, ScalesInPlaceOrGivesTheProblem) {
   const ScaleCase& c = GetParam();
   ASSERT_TRUE(player_.AllocateCueBuffer(static_cast<std::int32_t>(c.image.size())));
   std::memcpy(player_.CueBuffer(), c.image.data(), c.image.size());
 
-  player_.ScaleVolume(player_.CueBuffer(), c.volume);
+  const CueBufferProblem problem = player_.ScaleVolume(player_.CueBuffer(), c.volume);
 
   EXPECT_EQ(Bytes(player_.CueBuffer(), player_.CueBuffer() + c.image.size()), c.expected);
-  if (c.sizeMessage) {
-    EXPECT_EQ(messages_.shown, std::vector<std::string>{std::string(CuePlayer::kSizeMessage)});
-  } else {
-    EXPECT_TRUE(messages_.shown.empty());
-  }
+  EXPECT_EQ(problem,
+            c.overBuffer ? CueBufferProblem::SampleDataOverBuffer : CueBufferProblem::None);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScaleVolumeTest, testing::ValuesIn(Cases()),
                          [](const auto& info) { return info.param.name; });
 
-TEST(ScaleVolumeEmptyBufferTest, ZeroByteBufferReportsSizeWithoutReading) {
+TEST(ScaleVolumeEmptyBufferTest, ZeroByteBufferIsSampleDataOverBufferWithoutReading) {
   test::UseAudioDriver("dummy");
   AudioOutput output;
-  RecordingMessageBoxes messages;
-  CuePlayer player(output, messages);
+  CuePlayer player(output);
   ASSERT_TRUE(player.AllocateCueBuffer(0));
-  player.ScaleVolume(player.CueBuffer(), 50);
-  EXPECT_EQ(messages.shown.size(), 1U);
+  EXPECT_EQ(player.ScaleVolume(player.CueBuffer(), 50), CueBufferProblem::SampleDataOverBuffer);
 }
 
 }  // namespace

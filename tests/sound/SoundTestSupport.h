@@ -5,16 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "sound/MessageBoxes.h"
-
 namespace dashwatch::sound::test {
-
-// Records the messages that the window would show.
-class RecordingMessageBoxes : public MessageBoxes {
- public:
-  void ShowError(const std::string& text) override { shown.push_back(text); }
-  std::vector<std::string> shown;
-};
 
 // A fresh directory for one test, made the current directory while the object lives,
 // so that the cue files are looked up as data/se1.wav under it. Removed afterwards.

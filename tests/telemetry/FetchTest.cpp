@@ -287,17 +287,10 @@ class CycleCases : public ::testing::TestWithParam<CycleCase> {};
 TEST_P(CycleCases, ShowTheTextsAndRunTheStepsInOrder) {
   LoopbackServer server(GetParam().handler);
   TelemetryFetcher fetcher;
-  EventLog events;
-  testing::RecordingSink view(events);
-  Placement placement;
-  testing::RecordingCueSteps cueSteps(events, placement);
+  const CycleReading reading = RunPollCycle(LoopbackServer::Address(), server.Port(), fetcher);
   std::optional<std::string> error;
-  try {
-    RunPollCycle(LoopbackServer::Address(), server.Port(), fetcher, view, placement, cueSteps);
-  } catch (const ConversionError& e) {
-    error = e.what();
-  }
-  EXPECT_EQ(events, GetParam().events);
+  if (reading.conversionError) error = reading.conversionError->what();
+  EXPECT_EQ(testing::CycleEvents(reading), GetParam().events);
   EXPECT_EQ(error, GetParam().error);
 }
 
@@ -336,13 +329,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Cycle, NoServerShowsNotFoundAndTouchesNothingElse) {
   const RawPort closed(false);
   TelemetryFetcher fetcher;
-  EventLog events;
-  testing::RecordingSink view(events);
-  Placement placement{1.0F, 2.0F, 3.0F};
-  testing::RecordingCueSteps cueSteps(events, placement);
-  RunPollCycle("http://127.0.0.1", closed.Port(), fetcher, view, placement, cueSteps);
-  EXPECT_EQ(events, kNotFound);
-  EXPECT_EQ(placement.PlacementY, 2.0F);
+  const CycleReading reading = RunPollCycle("http://127.0.0.1", closed.Port(), fetcher);
+  EXPECT_EQ(testing::CycleEvents(reading), kNotFound);
+  EXPECT_EQ(reading.placement, std::nullopt);
 }
 
 }  // namespace

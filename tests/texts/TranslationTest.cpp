@@ -8,8 +8,6 @@
 #include <QStringList>
 
 #include "settings/SettingsMessages.h"
-#include "sound/CuePlayer.h"
-#include "telemetry/FetchFailureText.h"
 #include "texts/Languages.h"
 #include "texts/ProgramTexts.h"
 #include "texts/SpokenTexts.h"
@@ -51,17 +49,12 @@ TEST(ProgramTexts, JapaneseAreDashwatchsOwnTexts) {
   japanese.Use(QStringLiteral("ja"));
   using Problem = telemetry::ConversionError::Problem;
   const std::vector<std::pair<QString, QString>> table = {
-      {ProgramTexts::ConnectionStatus("Server Connected"), "Server Connected"},
-      {ProgramTexts::ConnectionStatus("Server not found"), "Server not found"},
       {ProgramTexts::ConnectionStatus(telemetry::ConnectionState::Connected), "Server Connected"},
       {ProgramTexts::ConnectionStatus(telemetry::ConnectionState::NotFound), "Server not found"},
       {ProgramTexts::GradientWord(cues::Gradient::Downhill), "下り坂"},
       {ProgramTexts::GradientWord(cues::Gradient::Uphill), "上り坂"},
       {ProgramTexts::GradientWord(cues::Gradient::Flat), "平坦"},
       {ProgramTexts::ErrorCaption(), "エラー"},
-      {ProgramTexts::OwnMessage(std::string(sound::CuePlayer::kSizeMessage)),
-       "SEデータのサイズオーバーです。\n本ソフトを終了させてからテキストエディタで\n"
-       "Dashwatch.iniのバッファサイズを増やして下さい。"},
       {ProgramTexts::CueBufferMessage(sound::CueBufferProblem::FileOverBuffer),
        "SEデータのサイズオーバーです。\n本ソフトを終了させてからテキストエディタで\n"
        "Dashwatch.iniのバッファサイズを増やして下さい。"},
@@ -111,20 +104,6 @@ TEST(ProgramTexts, FetchFailuresInJapaneseForEveryKind) {
   }
 }
 
-// The window still hands up the subsystems' English texts: they come to the same words as
-// the values they stand for.
-TEST(ProgramTexts, EnglishTextsOfTheSubsystemsGiveTheSameWordsAsTheirValues) {
-  Translations japanese;
-  japanese.Use(QStringLiteral("ja"));
-  for (const auto& [failure, words] : kJapaneseFetchFailures) {
-    EXPECT_EQ(ProgramTexts::FetchFailure(telemetry::DescribeFetchFailure(failure)),
-              ProgramTexts::FetchFailure(failure))
-        << words.toStdString();
-  }
-  EXPECT_EQ(ProgramTexts::OwnMessage(std::string(sound::CuePlayer::kSizeMessage)),
-            ProgramTexts::CueBufferMessage(sound::CueBufferProblem::FileOverBuffer));
-}
-
 TEST(ProgramTexts, EnglishAreTheSourceTexts) {
   Translations english;
   english.Use(QStringLiteral("en"));
@@ -132,8 +111,6 @@ TEST(ProgramTexts, EnglishAreTheSourceTexts) {
   EXPECT_EQ(ProgramTexts::ConversionMessage(
                 {telemetry::ConversionError::Problem::MemberMissing, "speed", "truck"}),
             "'truck' has no 'speed'");
-  EXPECT_EQ(ProgramTexts::FetchFailure("HTTP status 404"), "HTTP status 404");
-  EXPECT_EQ(ProgramTexts::FetchFailure("Couldn't connect"), "Couldn't connect");  // libcurl's
   EXPECT_EQ(ProgramTexts::FetchFailure({.kind = FailureKind::HttpStatus, .httpStatus = 404}),
             "HTTP status 404");
   EXPECT_EQ(ProgramTexts::FetchFailure({.kind = FailureKind::NoBody, .httpStatus = 200}),

@@ -83,14 +83,9 @@ struct CycleResult {
 
 CycleResult RunCycle(telemetry::TelemetryFetcher& fetcher, const std::string& port) {
   CycleResult result;
-  telemetry::testing::RecordingSink view(result.events);
-  telemetry::Placement placement;
-  telemetry::testing::RecordingCueSteps cueSteps(result.events, placement);
-  try {
-    telemetry::RunPollCycle("http://127.0.0.1", port, fetcher, view, placement, cueSteps);
-  } catch (const telemetry::ConversionError& e) {
-    result.error = e.what();
-  }
+  const telemetry::CycleReading reading = telemetry::RunPollCycle("http://127.0.0.1", port, fetcher);
+  result.events = telemetry::testing::CycleEvents(reading);
+  if (reading.conversionError) result.error = reading.conversionError->what();
   result.failure = fetcher.LastFailure();
   return result;
 }
