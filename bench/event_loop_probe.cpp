@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include <QTimer>
 
 #include "RawPort.h"
+#include "app/Dashboard.h"
 #include "app/ProgramFolders.h"
 #include "app/StartUp.h"
 #include "window/DashboardWindow.h"
@@ -78,8 +80,10 @@ int main(int argc, char** argv) {
   std::ofstream(directory.filePath(QStringLiteral("Dashwatch.ini")).toStdString())
       << "[Option]\nAdress=http://127.0.0.1\nPort=" << silent.Port() << "\n"
       << (options.announce ? "Bouyomichan=1\nBouyomichanPort=" + deaf.Port() + "\n" : "");
-  dashwatch::window::DashboardWindow window(directory.path().toStdU16String(),
-                                            dashwatch::app::ProgramPlaces());
+  dashwatch::app::Dashboard dashboard(
+      std::filesystem::path(directory.filePath(QStringLiteral("Dashwatch.ini")).toStdU16String()),
+      dashwatch::app::PlacesOfThisCopy());
+  dashwatch::window::DashboardWindow& window = dashboard.Window();
   window.show();
   if (!options.idle) window.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
 

@@ -6,9 +6,9 @@
 #include <optional>
 
 #include <QApplication>
-#include <QLocale>
 
 #include "AbruptExit.h"
+#include "Dashboard.h"
 #include "ProgramFolders.h"
 #include "SingleInstance.h"
 #include "platform/BrokenPipe.h"
@@ -16,16 +16,11 @@
 #include "platform/StayOnTop.h"
 #include "platform/UserRuntimeFolder.h"
 #include "session/CueBufferAllocationFailed.h"
-#include "session/DashboardSession.h"
-#include "session/LiveSettings.h"
 #include "settings/SettingsFile.h"
-#include "texts/Languages.h"
-#include "texts/Translations.h"
 #include "window/ApplicationLook.h"
 #include "window/DashboardWindow.h"
 #include "window/ErrorBox.h"
 #include "window/HandlerGuard.h"
-#include "window/OwnMessageBox.h"
 #include "window/WindowActivation.h"
 
 namespace dashwatch::app {
@@ -60,15 +55,6 @@ bool ClaimOrHandOver(SingleInstance& instance) {
   return true;
 }
 
-// The parts of a running dashboard, in the order they are built and the reverse of the one
-// they go in: the window is a view of the session, which runs on the live settings.
-struct Dashboard {
-  texts::Translations translations;
-  std::optional<session::LiveSettings> settings;
-  std::optional<session::DashboardSession> session;
-  std::optional<DashboardWindow> window;
-};
-
 }  // namespace
 
 void PrepareApplicationAttributes() {
@@ -92,24 +78,17 @@ int RunApplication(int& argc, char** argv) {
                           platform::UserRuntimeFolder());
   if (!ClaimOrHandOver(instance)) return 0;
 
-  Dashboard dashboard;
-  // The system's language until the settings say otherwise, so that their own errors are
-  // already in it.
-  dashboard.translations.Use(texts::ChooseLanguage(QLocale::system().uiLanguages(), {}));
+  std::optional<Dashboard> dashboard;
   try {
-    const ProgramPlaces places = PlacesOfThisCopy();
-    dashboard.settings.emplace(settings::SettingsFilePath(settingsDirectory));
-    dashboard.session.emplace(*dashboard.settings, dashboard.translations, places.sounds);
-    dashboard.window.emplace(*dashboard.session, places.aboutLink);
+    dashboard.emplace(settings::SettingsFilePath(settingsDirectory), PlacesOfThisCopy());
   } catch (const session::CueBufferAllocationFailed&) {
-    window::ShowOwnMessageBox(DashboardWindow::MemoryMessage());
-    return 1;
+    return 1;  // the memory message has been shown
   } catch (...) {
     // The program is abandoned and no window is shown; its shutdown steps do not run.
     window::ShowErrorBox(std::current_exception());
     return 0;
   }
-  DashboardWindow& window = *dashboard.window;
+  DashboardWindow& window = dashboard->Window();
   platform::WatchShutdownRequests(
       window, [&window] { RunGuarded([&window] { window.SaveSettings(); }); },
       [&window] { RunGuarded([&window] { window.ShutDown(); }); });

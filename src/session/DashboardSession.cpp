@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include "CueBufferAllocationFailed.h"
+#include "sound/FileAccess.h"
 #include "telemetry/PollCycle.h"
 #include "telemetry/TelemetryFetcher.h"
 #include "texts/Languages.h"
@@ -97,7 +98,7 @@ void DashboardSession::EndCycle(const std::string& body, const telemetry::FetchF
   const telemetry::CycleReading reading = telemetry::ReadFetchedBody(body);
   emit connectionReported({reading.connection, failure, url});
   ShowReadings(reading);
-  const CyclePlan plan = planner_.Plan(reading, {polled_.SpeedOver, CoDriverChoicesOf(settings_.Values())});
+  const CyclePlan plan = planner_.Plan(reading, {PanelSettings().SpeedOver, CoDriverChoicesOf(settings_.Values())});
   CarryOut(plan, reading);
   audioOutput_.CloseIfSilent();
   // A document that halts polling says nothing more.
@@ -105,6 +106,10 @@ void DashboardSession::EndCycle(const std::string& body, const telemetry::FetchF
   if (reading.conversionError) throw *reading.conversionError;
   // No document this cycle: a rest stop counting down or a range would be stale.
   if (!reading.documentRead) emit tripChanged(std::nullopt);
+}
+
+const settings::SettingsValues& DashboardSession::PanelSettings() const {
+  return polling_ ? polled_ : settings_.Values();
 }
 
 void DashboardSession::Halted(std::exception_ptr error) {
@@ -124,7 +129,7 @@ void DashboardSession::CarryOut(const CyclePlan& plan, const telemetry::CycleRea
   if (plan.gradient) emit gradientChanged(*plan.gradient);
   std::chrono::milliseconds cueLength{0};
   // When both cues sound in one cycle, the second cuts off the first: its length counts.
-  for (const cues::LimitCue cue : plan.limit.cues) cueLength = PlayCue(SoundOf(cue), polled_.SEVolume);
+  for (const cues::LimitCue cue : plan.limit.cues) cueLength = PlayCue(SoundOf(cue), PanelSettings().SEVolume);
   AnnounceLimit(plan.limit.announcement, cueLength);
   Command(plan.alarm);
   if (reading.trip) {

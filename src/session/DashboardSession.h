@@ -39,7 +39,7 @@ struct ConnectionReport {
 // fetched body into one value, plans the cues from it and carries the plan out; what the
 // window shows comes out of the signals, as values. Start, Stop and the tests come in from
 // the window, which reaches no subsystem but through this.
-class DashboardSession final : public QObject, private PollLoop::Cycle {
+class DashboardSession final : public QObject, public PollLoop::Cycle {
   Q_OBJECT
 
  public:
@@ -77,6 +77,12 @@ class DashboardSession final : public QObject, private PollLoop::Cycle {
   const PollLoop& Polls() const { return *pollLoop_; }
   std::int32_t CueBufferSize() const { return cueBufferSize_; }
 
+  // PollLoop::Cycle: the rest of a cycle, from the poll loop (and from tests, with a body of
+  // their own).
+  void EndCycle(const std::string& body, const telemetry::FetchFailure& failure,
+                const std::string& url) override;
+  void Halted(std::exception_ptr error) override;
+
  signals:
   void pollingChanged(bool polling);
   // Texts in the units chosen, in the order made; after a change of units, those made anew.
@@ -97,10 +103,8 @@ class DashboardSession final : public QObject, private PollLoop::Cycle {
   void languageChanged();
 
  private:
-  // PollLoop::Cycle
-  void EndCycle(const std::string& body, const telemetry::FetchFailure& failure,
-                const std::string& url) override;
-  void Halted(std::exception_ptr error) override;
+  // The panel's settings in force: while polling, those taken at Start.
+  const settings::SettingsValues& PanelSettings() const;
 
   void ShowReadings(const telemetry::CycleReading& reading);
   void CarryOut(const CyclePlan& plan, const telemetry::CycleReading& reading);

@@ -67,8 +67,7 @@ void DashboardSession::Say(const QString& text, std::chrono::milliseconds after,
 }
 
 SpeechChoice DashboardSession::ChosenSpeech() const {
-  // While polling, Bouyomi-chan as it was at Start; otherwise as set now.
-  const settings::SettingsValues& panel = polling_ ? polled_ : settings_.Values();
+  const settings::SettingsValues& panel = PanelSettings();
   // Bouyomi-chan is the one the user set up on purpose.
   if (panel.Bouyomichan) {
     return {SpeechOutput::BouyomiChan, QString::fromStdString(panel.BouyomichanPort)};

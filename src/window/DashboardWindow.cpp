@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 
 #include "ErrorBox.h"

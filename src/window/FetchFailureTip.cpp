@@ -4,21 +4,10 @@
 
 namespace dashwatch::window {
 
-namespace {
-
-QString TipLine(const QString& why, const std::string& url) {
-  // The address is the user's text: a line break in it must not make a second line.
-  return OneLineTip(why + QStringLiteral(": ") + QString::fromStdString(url));
-}
-
-}  // namespace
-
 QString FetchFailureTip(const telemetry::FetchFailure& failure, const std::string& url) {
-  return TipLine(texts::ProgramTexts::FetchFailure(failure), url);
-}
-
-QString FetchFailureTip(const std::string& failure, const std::string& url) {
-  return TipLine(texts::ProgramTexts::FetchFailure(failure), url);
+  // The address is the user's text: a line break in it must not make a second line.
+  return OneLineTip(texts::ProgramTexts::FetchFailure(failure) + QStringLiteral(": ") +
+                    QString::fromStdString(url));
 }
 
 QString OneLineTip(QString line) {

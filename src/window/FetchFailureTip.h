@@ -12,8 +12,6 @@ namespace dashwatch::window {
 // the URL it tried ("connection refused: http://127.0.0.1:25555/api/ets2/telemetry"). One
 // line whatever the address holds, and shown as the plain text it is.
 QString FetchFailureTip(const telemetry::FetchFailure& failure, const std::string& url);
-// The same from the failure's English words (telemetry::DescribeFetchFailure's).
-QString FetchFailureTip(const std::string& failure, const std::string& url);
 
 // A tooltip that shows the text on one line, as plain text: line breaks and other control
 // characters become blanks, and nothing in it is taken for markup.

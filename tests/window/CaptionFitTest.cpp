@@ -164,11 +164,11 @@ TEST_F(WindowTest, CaptionsFitTheirSpecifiedControlsInEveryLanguageUnderBothStyl
       // A drive's cycles: each gradient word, as drawn, keeps clear of the gear's number, at
       // its design size or a little smaller (Japanese always at its design size); the cruise
       // readout's "off" stays in its group.
-      auto& cycle = static_cast<PollLoop::Cycle&>(*form_);
+      auto& cycle = static_cast<session::PollLoop::Cycle&>(Session());
       const auto* road = Find<QLabel>("Road");
       const QWidget* gear = Find("Gear");
       for (const double height : {10.0, 5.0, 5.0}) {  // up, down, flat
-        cycle.ShowFetched(Document(50, 60, height, 0), {}, {});
+        cycle.EndCycle(Document(50, 60, height, 0), {}, {});
         SCOPED_TRACE(road->text().toStdString());
         EXPECT_EQ(road->size(), road->sizeHint());
         EXPECT_LE(road->x() + road->width() + 4, gear->x());
@@ -179,7 +179,8 @@ TEST_F(WindowTest, CaptionsFitTheirSpecifiedControlsInEveryLanguageUnderBothStyl
       fit.Labels();
       // The status texts stay in their panel.
       const auto* panel = Find<QLabel>("StatusPanel0");
-      for (const char* status : {"Server Connected", "Server not found"}) {
+      for (const auto status :
+           {telemetry::ConnectionState::Connected, telemetry::ConnectionState::NotFound}) {
         CaptionFit::WithinWidth(panel, texts::ProgramTexts::ConnectionStatus(status),
                                 panel->contentsRect().width());
       }
@@ -203,8 +204,8 @@ TEST_F(WindowTest, CaptionsFitTheirSpecifiedControlsInEveryLanguageUnderBothStyl
       EXPECT_LE(Find("Bouyomichan")->sizeHint().height(), 41);
       EXPECT_LE(Find("MoreSettings")->geometry().bottom(), Find("StatusBar1")->y());
       // The options dialog lays itself out around its texts: none is cut either.
-      Click("OptionsButton");
-      auto* dialog = Find<QDialog>("OptionsDialog");
+      Click("PreferencesButton");
+      auto* dialog = Find<QDialog>("PreferencesDialog");
       EXPECT_TRUE(dialog->isVisible());
       const CaptionFit dialogFit(dialog);
       dialogFit.GroupTitles();

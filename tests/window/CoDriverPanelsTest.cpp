@@ -34,7 +34,7 @@ class CoDriverPanelsTest : public test::WindowTest {
     plainText_ = StatusPanel(3)->palette().color(QPalette::WindowText);
   }
   void ShowCycle(const Trip& trip) const {
-    static_cast<PollLoop::Cycle&>(*form_).ShowFetched(TripDocument(trip), {}, {});
+    static_cast<session::PollLoop::Cycle&>(Session()).EndCycle(TripDocument(trip), {}, {});
   }
   QLabel* StatusPanel(int index) const {
     return Find<QLabel>(QStringLiteral("StatusPanel%1").arg(index));
@@ -217,11 +217,11 @@ TEST_F(CoDriverPanelsTest, StopEmptiesTheGamesPanelAndTheRangeStaysAsTheReadouts
 // would look live. The next document shows them again.
 TEST_F(CoDriverPanelsTest, ACycleWithoutADocumentEmptiesBothPanels) {
   OpenInEnglish();
-  auto& cycle = static_cast<PollLoop::Cycle&>(*form_);
+  auto& cycle = static_cast<session::PollLoop::Cycle&>(Session());
   for (const std::string& noDocument : {std::string(), std::string("<html>busy</html>")}) {
     ShowCycle(RestSoonShortOfFuelAndLate());
     ASSERT_EQ(Shown(3).text, "0:30");
-    cycle.ShowFetched(noDocument, "connection refused", "http://127.0.0.1:1/");
+    cycle.EndCycle(noDocument, {.kind = telemetry::FetchFailureKind::ConnectionRefused}, "http://127.0.0.1:1/");
     for (const int panel : {3, 4}) {
       EXPECT_EQ(Shown(panel).text, "");
       EXPECT_EQ(Shown(panel).tip, "");

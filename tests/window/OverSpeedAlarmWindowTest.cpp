@@ -79,14 +79,14 @@ TEST_P(OverSpeedAlarmWindowTest, FallsSilentAtOnceAndTheNextDocumentDecidesAfres
   auto* startStop = form_->findChild<QPushButton*>("Button1");
   server_.Serve(200, SteadyDocument(90, 60));
   QTest::mouseClick(startStop, Qt::LeftButton);
-  ASSERT_TRUE(WaitFor([&] { return form_->OverSpeed().OverSpeedLatched(); }));
+  ASSERT_TRUE(WaitFor([&] { return Session().Planner().OverSpeed().OverSpeedLatched(); }));
   EXPECT_TRUE(SoundsFor(300ms));
 
   switch (GetParam()) {
     case Ending::StopPressed:
       QTest::mouseClick(startStop, Qt::LeftButton);
       QTest::qWait(250);  // a cycle, and the device's buffer of about 0.1 s
-      EXPECT_FALSE(form_->OverSpeed().OverSpeedLatched());
+      EXPECT_FALSE(Session().Planner().OverSpeed().OverSpeedLatched());
       break;
     case Ending::BoxUnticked:
       form_->findChild<QCheckBox*>("SpeedOver")->setChecked(false);
@@ -95,7 +95,7 @@ TEST_P(OverSpeedAlarmWindowTest, FallsSilentAtOnceAndTheNextDocumentDecidesAfres
     case Ending::ServerGone:
       server_.Serve(503, "");
       QTest::qWait(1000 + 250);
-      EXPECT_FALSE(form_->OverSpeed().OverSpeedLatched());
+      EXPECT_FALSE(Session().Planner().OverSpeed().OverSpeedLatched());
       break;
   }
   EXPECT_FALSE(SoundsFor(600ms));
@@ -108,10 +108,10 @@ TEST_P(OverSpeedAlarmWindowTest, FallsSilentAtOnceAndTheNextDocumentDecidesAfres
     // The episode went on: ticking the box again starts nothing until the next one.
     EXPECT_FALSE(SoundsFor(600ms));
     server_.Serve(200, SteadyDocument(50, 60));
-    ASSERT_TRUE(WaitFor([&] { return !form_->OverSpeed().OverSpeedLatched(); }));
+    ASSERT_TRUE(WaitFor([&] { return !Session().Planner().OverSpeed().OverSpeedLatched(); }));
     server_.Serve(200, SteadyDocument(90, 60));
   }
-  ASSERT_TRUE(WaitFor([&] { return form_->OverSpeed().OverSpeedLatched(); }));
+  ASSERT_TRUE(WaitFor([&] { return Session().Planner().OverSpeed().OverSpeedLatched(); }));
   QTest::qWait(200);
   EXPECT_TRUE(SoundsFor(300ms));
 }
@@ -137,7 +137,7 @@ TEST_F(AlarmOutputTest, ASlowServerThatAnswersKeepsItSounding) {
   server_.SetDelay(1300ms);
   server_.Serve(200, SteadyDocument(90, 60));
   QTest::mouseClick(form_->findChild<QPushButton*>("Button1"), Qt::LeftButton);
-  ASSERT_TRUE(WaitFor([&] { return form_->OverSpeed().OverSpeedLatched(); }));
+  ASSERT_TRUE(WaitFor([&] { return Session().Planner().OverSpeed().OverSpeedLatched(); }));
   const auto samples = Output(3000ms);
   std::size_t silent = 0;
   std::size_t longestSilence = 0;
@@ -146,7 +146,7 @@ TEST_F(AlarmOutputTest, ASlowServerThatAnswersKeepsItSounding) {
     longestSilence = std::max(longestSilence, silent);
   }
   EXPECT_LT(longestSilence, static_cast<std::size_t>(wavgen::kSampleRate / 20));  // 50 ms
-  EXPECT_TRUE(form_->OverSpeed().OverSpeedLatched());
+  EXPECT_TRUE(Session().Planner().OverSpeed().OverSpeedLatched());
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST_F(WindowTest, StartAndStopSwitchCaptionsTagTimerAndPanels) {
   Click("Button1");
   EXPECT_EQ(form_->windowTitle(), "Dashwatch - Active");
   EXPECT_EQ(Caption(Find("Button1")), "停止");
-  EXPECT_EQ(Tag(), 1);
+  EXPECT_TRUE(Session().Polling());
   EXPECT_TRUE(Polling());
   EXPECT_FALSE(Find("SpeedButton1")->isEnabled());
   // Greyed, the toggle says what to do when hovered, in the window's language.
@@ -52,7 +52,7 @@ TEST_F(WindowTest, StartAndStopSwitchCaptionsTagTimerAndPanels) {
   Click("Button1");
   EXPECT_EQ(form_->windowTitle(), "Dashwatch");
   EXPECT_EQ(Caption(Find("Button1")), "開始");
-  EXPECT_EQ(Tag(), 0);
+  EXPECT_FALSE(Session().Polling());
   EXPECT_FALSE(Polling());
   EXPECT_TRUE(Find("SpeedButton1")->isEnabled());
   EXPECT_EQ(Find("SpeedButton1")->toolTip(), "設定画面のオン･オフ");
@@ -131,7 +131,8 @@ TEST_F(WindowTest, ServerNotFoundSaysWhyInItsTooltip) {
 
 TEST(FetchFailureTip, IsOneLineOfPlainText) {
   const QString tip =
-      FetchFailureTip("malformed URL", "http://<b>host</b>/\r\nX: 1:80/api/ets2/telemetry");
+      FetchFailureTip({.kind = telemetry::FetchFailureKind::MalformedUrl},
+                      "http://<b>host</b>/\r\nX: 1:80/api/ets2/telemetry");
   EXPECT_EQ(QTextDocumentFragment::fromHtml(tip).toPlainText(),
             "malformed URL: http://<b>host</b>/  X: 1:80/api/ets2/telemetry");
 }

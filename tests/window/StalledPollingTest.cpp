@@ -40,7 +40,7 @@ TEST_F(WindowTest, EscapedConversionErrorHaltsPollingUntilStopAndStart) {
             ApplicationTitle(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
   EXPECT_EQ(boxes_[0].icon, QMessageBox::Critical);
   EXPECT_FALSE(Polling());
-  EXPECT_EQ(Tag(), 1);
+  EXPECT_TRUE(Session().Polling());
   EXPECT_EQ(Caption(Find("Button1")), "停止");
   EXPECT_EQ(form_->windowTitle(), "Dashwatch - Active");
   EXPECT_EQ(Panel(0), "Server Connected");
@@ -52,7 +52,7 @@ TEST_F(WindowTest, EscapedConversionErrorHaltsPollingUntilStopAndStart) {
   EXPECT_EQ(server_.Requests(), requests);
 
   Click("Button1");  // Stop while the look-up runs
-  EXPECT_EQ(Tag(), 0);
+  EXPECT_FALSE(Session().Polling());
   Click("Button1");  // Start
   ASSERT_TRUE(WaitFor([&] { return Text("Speed") == " 87"; }));
   EXPECT_TRUE(Polling());
@@ -88,12 +88,12 @@ TEST_F(WindowTest, StopDuringAHeldRequestAbandonsItAndShowsNothingOfIt) {
   OpenPolling();
   Click("Button1");
   ASSERT_TRUE(WaitFor([&] { return server_.Open() == 1; }));
-  EXPECT_TRUE(form_->Polls().RequestInFlight());
+  EXPECT_TRUE(Session().Polls().RequestInFlight());
   EXPECT_FALSE(Polling()) << "the timer runs during a cycle";
 
   Click("Button1");  // Stop while the look-up runs
-  EXPECT_EQ(Tag(), 0);
-  EXPECT_FALSE(form_->Polls().RequestInFlight());
+  EXPECT_FALSE(Session().Polling());
+  EXPECT_FALSE(Session().Polls().RequestInFlight());
   server_.Release();
   QTest::qWait(1000);
   EXPECT_EQ(Panel(0), "");
@@ -118,7 +118,7 @@ TEST_F(WindowTest, ClosingDuringAHeldRequestShutsDownAtOnce) {
   ASSERT_TRUE(stuck.isActive()) << "closing the window did not end the message loop";
   form_->ShutDown();
 
-  EXPECT_FALSE(form_->Polls().RequestInFlight());
+  EXPECT_FALSE(Session().Polls().RequestInFlight());
   EXPECT_EQ(server_.Open(), 1) << "the shutdown waited for the answer";
   EXPECT_NE(ReadSettings().find("\r\nPort=" + std::to_string(server_.Port()) + "\r\n"),
             std::string::npos);
@@ -154,10 +154,10 @@ TEST_F(WindowTest, SlowNameLookUpNeverHoldsTheWindow) {
 #else
   // Waits for the next request and into its look-up, well before its connect limit.
   const auto WaitForAFreshLookUp = [this] {
-    ASSERT_TRUE(WaitFor([&] { return !form_->Polls().RequestInFlight(); }));
-    ASSERT_TRUE(WaitFor([&] { return form_->Polls().RequestInFlight(); }));
+    ASSERT_TRUE(WaitFor([&] { return !Session().Polls().RequestInFlight(); }));
+    ASSERT_TRUE(WaitFor([&] { return Session().Polls().RequestInFlight(); }));
     QTest::qWait(300);
-    ASSERT_TRUE(form_->Polls().RequestInFlight());
+    ASSERT_TRUE(Session().Polls().RequestInFlight());
   };
   WriteSettings("[Option]\nAdress=http://game-pc.slow-name.test\nPort=25555\n");
   Open();

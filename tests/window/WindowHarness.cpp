@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include <QDir>
+#include <QLocale>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +14,9 @@
 
 #include "TestProgramPlaces.h"
 #include "WavImage.h"
+#include "session/CueBufferAllocationFailed.h"
+#include "texts/Languages.h"
+#include "window/OwnMessageBox.h"
 
 namespace dashwatch::window::test {
 
@@ -58,6 +62,7 @@ void WindowTest::SetUp() {
 
 void WindowTest::TearDown() {
   form_.reset();
+  parts_.reset();
   SetMessageBoxPresenter(previous_);
   if (!previousDirectory_.isEmpty()) QDir::setCurrent(previousDirectory_);
 }
@@ -79,7 +84,18 @@ std::filesystem::path WindowTest::CueFolder() {
 }
 
 DashboardWindow& WindowTest::Open() {
-  form_ = std::make_unique<DashboardWindow>(Directory(), TestProgramPlaces());
+  form_.reset();
+  parts_ = std::make_unique<SessionParts>();
+  parts_->translations.Use(texts::ChooseLanguage(QLocale::system().uiLanguages(), {}));
+  const ProgramPlaces places = TestProgramPlaces();
+  parts_->settings.emplace(SettingsPath());
+  try {
+    parts_->session.emplace(*parts_->settings, parts_->translations, places.sounds);
+  } catch (const session::CueBufferAllocationFailed&) {
+    ShowOwnMessageBox(DashboardWindow::MemoryMessage());
+    throw;
+  }
+  form_ = std::make_unique<DashboardWindow>(*parts_->session, places.aboutLink);
   form_->show();
   return *form_;
 }
@@ -92,10 +108,6 @@ DashboardWindow& WindowTest::OpenPolling(const std::string& moreOptions) {
 
 QString WindowTest::Tip(const QString& control) const {
   return QTextDocumentFragment::fromHtml(Find(control)->toolTip()).toPlainText();
-}
-
-int WindowTest::Tag() const {
-  return Find<QPushButton>("Button1")->property("Tag").toInt();
 }
 
 bool WindowTest::Polling() const {
@@ -118,7 +130,7 @@ void WindowTest::KeepBoxesOpenForASecond() {
   SetMessageBoxPresenter([this](const MessageBoxRequest& request) {
     boxes_.push_back(request);
     const int before = server_.Requests();
-    const bool inFlight = form_->Polls().RequestInFlight();
+    const bool inFlight = Session().Polls().RequestInFlight();
     QTest::qWait(1000);
     boxesOpen_.push_back({inFlight, server_.Requests() - before});
   });

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@
 #include <QWidget>
 
 #include "TelemetryServer.h"
+#include "session/DashboardSession.h"
+#include "session/LiveSettings.h"
+#include "texts/Translations.h"
 #include "window/DashboardWindow.h"
 #include "window/MessageBoxPresenter.h"
 
@@ -49,6 +53,13 @@ QString Caption(const QWidget* control);
 void WriteWav(const std::filesystem::path& file, const std::vector<std::int16_t>& samples,
               int sampleRate);
 
+// The program's parts under the window, built as the program builds them.
+struct SessionParts {
+  texts::Translations translations;
+  std::optional<session::LiveSettings> settings;
+  std::optional<session::DashboardSession> session;
+};
+
 // The real window over a settings file of its own in a temporary directory, a telemetry
 // server on loopback, and the message boxes it raises recorded rather than shown.
 class WindowTest : public ::testing::Test {
@@ -64,7 +75,11 @@ class WindowTest : public ::testing::Test {
   // data/ folder, where the window takes its cues from.
   std::filesystem::path CueFolder();
 
+  // The live settings from the file, the session on them and the window, as the program
+  // builds them; a cue buffer that cannot be had shows the memory message and throws
+  // session::CueBufferAllocationFailed, as the program ends then.
   DashboardWindow& Open();
+  session::DashboardSession& Session() const { return *parts_->session; }
   // A window whose settings name the loopback server, with these [Option] lines besides.
   DashboardWindow& OpenPolling(const std::string& moreOptions = {});
 
@@ -78,7 +93,6 @@ class WindowTest : public ::testing::Test {
   QString Panel(int index) const { return Text(QStringLiteral("StatusPanel%1").arg(index)); }
   // A control's tooltip as plain text; the connection status panel's unless named.
   QString Tip(const QString& control = QStringLiteral("StatusPanel0")) const;
-  int Tag() const;
   bool Polling() const;
   int OuterHeight() const { return form_->frameGeometry().height(); }
   void Click(const QString& button) const;
@@ -96,6 +110,7 @@ class WindowTest : public ::testing::Test {
 
   QTemporaryDir dir_;
   TelemetryServer server_;
+  std::unique_ptr<SessionParts> parts_;  // before the window, which goes first
   std::unique_ptr<DashboardWindow> form_;
   std::vector<MessageBoxRequest> boxes_;
 

@@ -120,7 +120,7 @@ TEST_F(WindowTest, WindowStartsStoppedFoldedInFixedAndOnTop) {
   EXPECT_EQ(form_->palette().color(QPalette::Window), form_->palette().color(QPalette::Button));
   EXPECT_TRUE(form_->testAttribute(Qt::WA_AlwaysShowToolTips));
 
-  EXPECT_EQ(Tag(), 0);
+  EXPECT_FALSE(Session().Polling());
   EXPECT_FALSE(Polling());
   EXPECT_EQ(Find<QTimer>("Timer1")->interval(), 200);
   EXPECT_FALSE(Find("Config")->isVisible());
@@ -168,7 +168,7 @@ TEST_F(WindowTest, FoldingFollowsTheHeightAloneAndStartFoldsIn) {
   Open();
   auto* speedButton = Find<QToolButton>("SpeedButton1");
   Click("SpeedButton1");
-  EXPECT_EQ(OuterHeight(), DashboardWindow::kFoldedOutHeight);
+  EXPECT_EQ(OuterHeight(), WindowFrame::kFoldedOutHeight);
   EXPECT_TRUE(Find("Config")->isVisible());
   EXPECT_TRUE(Find("MoreSettings")->isVisible());
   EXPECT_EQ(speedButton->text(), "▼設定");
@@ -187,7 +187,7 @@ TEST_F(WindowTest, FoldingFollowsTheHeightAloneAndStartFoldsIn) {
   Click("Button1");
   Click("SpeedButton1");  // released now, yet the height says fold out
   EXPECT_FALSE(speedButton->isChecked());
-  EXPECT_EQ(OuterHeight(), DashboardWindow::kFoldedOutHeight);
+  EXPECT_EQ(OuterHeight(), WindowFrame::kFoldedOutHeight);
   EXPECT_EQ(speedButton->text(), "▼設定");
   Click("SpeedButton1");
   EXPECT_EQ(OuterHeight(), 184);

@@ -10,7 +10,7 @@
 
 #include "WindowHarness.h"
 #include "settings/SettingsFile.h"
-#include "window/CueBufferAllocationFailed.h"
+#include "session/CueBufferAllocationFailed.h"
 #include "window/HandlerGuard.h"
 
 namespace dashwatch::window {
@@ -50,8 +50,8 @@ TEST_F(WindowTest, SettingsAreLoadedIntoTheControlsAndSavedBackAtShutDown) {
   EXPECT_EQ(Find<QSlider>("Volume")->value(), 100);
   EXPECT_EQ(Text("VolumeLabel"), "100%");
   EXPECT_FALSE(Find<QCheckBox>("SpeedOver")->isChecked());
-  EXPECT_EQ(form_->CueBufferSize(), 131072);
-  EXPECT_NE(form_->Cues().CueBuffer(), nullptr);
+  EXPECT_EQ(Session().CueBufferSize(), 131072);
+  EXPECT_NE(Session().Cues().CueBuffer(), nullptr);
 
   Find<QLineEdit>("TMSPort")->setText("9090");
   form_->move(12, 34);
@@ -62,7 +62,7 @@ TEST_F(WindowTest, SettingsAreLoadedIntoTheControlsAndSavedBackAtShutDown) {
                                 "[Option]\r\nAdress=http://example.invalid\r\nPort=9090\r\n"
                                 "Bouyomichan=1\r\nBouyomichanPort=50002\r\nSEVolume=100\r\n"
                                 "SEBufferSize=131072\r\nSpeedOver=0\r\n\r\n");
-  EXPECT_EQ(form_->Cues().CueBuffer(), nullptr);
+  EXPECT_EQ(Session().Cues().CueBuffer(), nullptr);
 }
 
 TEST_F(WindowTest, FirstStartWithoutSettingsShowsTheDefaults) {
@@ -73,13 +73,13 @@ TEST_F(WindowTest, FirstStartWithoutSettingsShowsTheDefaults) {
   EXPECT_EQ(Find<QSlider>("Volume")->value(), 100);
   EXPECT_EQ(Text("VolumeLabel"), "100%");
   EXPECT_TRUE(Find<QCheckBox>("SpeedOver")->isChecked());
-  EXPECT_EQ(form_->CueBufferSize(), 1024000);
+  EXPECT_EQ(Session().CueBufferSize(), 1024000);
   EXPECT_EQ(ReadSettings(), kBom);
 }
 
 TEST_F(WindowTest, UnallocatableCueBufferShowsTheMemoryMessage) {
   WriteSettings("[Option]\nSEBufferSize=-1\n");
-  EXPECT_THROW(Open(), CueBufferAllocationFailed);
+  EXPECT_THROW(Open(), session::CueBufferAllocationFailed);
   ASSERT_EQ(boxes_.size(), 1U);
   EXPECT_EQ(boxes_[0].caption, "エラー");
   EXPECT_EQ(boxes_[0].text, "メモリ確保に失敗しました。本ツールは起動できません。");
@@ -102,17 +102,17 @@ TEST_F(WindowTest, FailedSaveAtShutdownShowsTheErrorBoxAndSkipsTheRest) {
   EXPECT_FALSE(Polling()) << "the box would go on delivering polls";
   ASSERT_EQ(boxes_.size(), 1U);
   EXPECT_TRUE(boxes_[0].text.contains("Dashwatch.ini")) << boxes_[0].text.toStdString();
-  EXPECT_NE(form_->Cues().CueBuffer(), nullptr);  // the release was skipped
+  EXPECT_NE(Session().Cues().CueBuffer(), nullptr);  // the release was skipped
 }
 
 TEST_F(WindowTest, SoundTestAlternatesTheCues) {
   Open();
   Click("SpeedButton1");
-  EXPECT_EQ(form_->Cues().TestCue(), 1);
+  EXPECT_EQ(Session().Cues().TestCue(), sound::CueKind::LimitStartsOrDrops);
   Click("Button2");
-  EXPECT_EQ(form_->Cues().TestCue(), 2);
+  EXPECT_EQ(Session().Cues().TestCue(), sound::CueKind::LimitRisesOrEnds);
   Click("Button2");
-  EXPECT_EQ(form_->Cues().TestCue(), 1);
+  EXPECT_EQ(Session().Cues().TestCue(), sound::CueKind::LimitStartsOrDrops);
 }
 
 }  // namespace
