@@ -128,6 +128,25 @@
     </message>
 </context>
 <context>
+    <name>DashboardStatusBar</name>
+    <message>
+        <source>Fuel / tank capacity (US gallons)</source>
+        <translation>Kraftstoff / Tankinhalt (US-Gallonen)</translation>
+    </message>
+    <message>
+        <source>Fuel / tank capacity (litres)</source>
+        <translation>Kraftstoff / Tankinhalt (Liter)</translation>
+    </message>
+    <message>
+        <source>Odometer (miles)</source>
+        <translation>Gesamtstrecke (Meilen)</translation>
+    </message>
+    <message>
+        <source>Odometer (km)</source>
+        <translation>Gesamtstrecke (km)</translation>
+    </message>
+</context>
+<context>
     <name>DashboardWindow</name>
     <message>
         <source>Memory allocation failed. This tool cannot start.</source>
@@ -162,44 +181,12 @@
         <translation>Einstellungen ein-/ausblenden</translation>
     </message>
     <message>
-        <source>Speed (mph)</source>
-        <translation>Tempo (mph)</translation>
-    </message>
-    <message>
-        <source>Speed (km/h)</source>
-        <translation>Tempo (km/h)</translation>
-    </message>
-    <message>
-        <source>Truck speed / speed limit</source>
-        <translation>Lkw-Tempo / Tempolimit</translation>
-    </message>
-    <message>
-        <source>Cruise control set speed</source>
-        <translation>Tempomat</translation>
-    </message>
-    <message>
         <source>Preferences…</source>
         <translation>Optionen…</translation>
     </message>
     <message>
         <source>Press Stop first to open the settings</source>
         <translation>Zuerst „Stopp“ drücken, um das Setup zu öffnen</translation>
-    </message>
-    <message>
-        <source>Fuel / tank capacity (US gallons)</source>
-        <translation>Kraftstoff / Tankinhalt (US-Gallonen)</translation>
-    </message>
-    <message>
-        <source>Fuel / tank capacity (litres)</source>
-        <translation>Kraftstoff / Tankinhalt (Liter)</translation>
-    </message>
-    <message>
-        <source>Odometer (miles)</source>
-        <translation>Gesamtstrecke (Meilen)</translation>
-    </message>
-    <message>
-        <source>Odometer (km)</source>
-        <translation>Gesamtstrecke (km)</translation>
     </message>
 </context>
 <context>
@@ -211,7 +198,7 @@
     </message>
 </context>
 <context>
-    <name>OptionsDialog</name>
+    <name>PreferencesDialog</name>
     <message>
         <source>Dashwatch preferences</source>
         <translation>Dashwatch-Optionen</translation>
@@ -359,6 +346,25 @@ in Dashwatch.ini mit einem Texteditor.</translation>
         <source>off</source>
         <extracomment>The cruise control readout when it is off; at most 4 narrow letters fit</extracomment>
         <translation>aus</translation>
+    </message>
+</context>
+<context>
+    <name>ReadoutsPanel</name>
+    <message>
+        <source>Speed (mph)</source>
+        <translation>Tempo (mph)</translation>
+    </message>
+    <message>
+        <source>Speed (km/h)</source>
+        <translation>Tempo (km/h)</translation>
+    </message>
+    <message>
+        <source>Truck speed / speed limit</source>
+        <translation>Lkw-Tempo / Tempolimit</translation>
+    </message>
+    <message>
+        <source>Cruise control set speed</source>
+        <translation>Tempomat</translation>
     </message>
 </context>
 <context>

@@ -128,6 +128,25 @@
     </message>
 </context>
 <context>
+    <name>DashboardStatusBar</name>
+    <message>
+        <source>Fuel / tank capacity (US gallons)</source>
+        <translation>Fuel / tank capacity (US gallons)</translation>
+    </message>
+    <message>
+        <source>Fuel / tank capacity (litres)</source>
+        <translation>Fuel / tank capacity (litres)</translation>
+    </message>
+    <message>
+        <source>Odometer (miles)</source>
+        <translation>Odometer (miles)</translation>
+    </message>
+    <message>
+        <source>Odometer (km)</source>
+        <translation>Odometer (km)</translation>
+    </message>
+</context>
+<context>
     <name>DashboardWindow</name>
     <message>
         <source>Memory allocation failed. This tool cannot start.</source>
@@ -162,44 +181,12 @@
         <translation>Show or hide the options</translation>
     </message>
     <message>
-        <source>Speed (km/h)</source>
-        <translation>Speed (km/h)</translation>
-    </message>
-    <message>
-        <source>Truck speed / speed limit</source>
-        <translation>Truck speed / speed limit</translation>
-    </message>
-    <message>
-        <source>Cruise control set speed</source>
-        <translation>Cruise control set speed</translation>
-    </message>
-    <message>
-        <source>Speed (mph)</source>
-        <translation>Speed (mph)</translation>
-    </message>
-    <message>
         <source>Preferences…</source>
         <translation>Preferences…</translation>
     </message>
     <message>
         <source>Press Stop first to open the settings</source>
         <translation>Press Stop first to open the options</translation>
-    </message>
-    <message>
-        <source>Fuel / tank capacity (US gallons)</source>
-        <translation>Fuel / tank capacity (US gallons)</translation>
-    </message>
-    <message>
-        <source>Fuel / tank capacity (litres)</source>
-        <translation>Fuel / tank capacity (litres)</translation>
-    </message>
-    <message>
-        <source>Odometer (miles)</source>
-        <translation>Odometer (miles)</translation>
-    </message>
-    <message>
-        <source>Odometer (km)</source>
-        <translation>Odometer (km)</translation>
     </message>
 </context>
 <context>
@@ -211,7 +198,7 @@
     </message>
 </context>
 <context>
-    <name>OptionsDialog</name>
+    <name>PreferencesDialog</name>
     <message>
         <source>Dashwatch preferences</source>
         <translation>Dashwatch preferences</translation>
@@ -359,6 +346,25 @@ in Dashwatch.ini with a text editor.</translation>
         <source>off</source>
         <extracomment>The cruise control readout when it is off; at most 4 narrow letters fit</extracomment>
         <translation>off</translation>
+    </message>
+</context>
+<context>
+    <name>ReadoutsPanel</name>
+    <message>
+        <source>Speed (km/h)</source>
+        <translation>Speed (km/h)</translation>
+    </message>
+    <message>
+        <source>Truck speed / speed limit</source>
+        <translation>Truck speed / speed limit</translation>
+    </message>
+    <message>
+        <source>Cruise control set speed</source>
+        <translation>Cruise control set speed</translation>
+    </message>
+    <message>
+        <source>Speed (mph)</source>
+        <translation>Speed (mph)</translation>
     </message>
 </context>
 <context>

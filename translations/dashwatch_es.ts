@@ -128,6 +128,25 @@
     </message>
 </context>
 <context>
+    <name>DashboardStatusBar</name>
+    <message>
+        <source>Fuel / tank capacity (US gallons)</source>
+        <translation>Combustible / capacidad del depósito (galones EE. UU.)</translation>
+    </message>
+    <message>
+        <source>Fuel / tank capacity (litres)</source>
+        <translation>Combustible / capacidad del depósito (litros)</translation>
+    </message>
+    <message>
+        <source>Odometer (miles)</source>
+        <translation>Distancia total (millas)</translation>
+    </message>
+    <message>
+        <source>Odometer (km)</source>
+        <translation>Distancia total (km)</translation>
+    </message>
+</context>
+<context>
     <name>DashboardWindow</name>
     <message>
         <source>Memory allocation failed. This tool cannot start.</source>
@@ -162,44 +181,12 @@
         <translation>Mostrar/ocultar los ajustes</translation>
     </message>
     <message>
-        <source>Speed (mph)</source>
-        <translation>Velocidad (mph)</translation>
-    </message>
-    <message>
-        <source>Speed (km/h)</source>
-        <translation>Velocidad (km/h)</translation>
-    </message>
-    <message>
-        <source>Truck speed / speed limit</source>
-        <translation>Velocidad del camión / límite</translation>
-    </message>
-    <message>
-        <source>Cruise control set speed</source>
-        <translation>Velocidad de crucero</translation>
-    </message>
-    <message>
         <source>Preferences…</source>
         <translation>Preferencias…</translation>
     </message>
     <message>
         <source>Press Stop first to open the settings</source>
         <translation>Pulse Detener primero para abrir los ajustes</translation>
-    </message>
-    <message>
-        <source>Fuel / tank capacity (US gallons)</source>
-        <translation>Combustible / capacidad del depósito (galones EE. UU.)</translation>
-    </message>
-    <message>
-        <source>Fuel / tank capacity (litres)</source>
-        <translation>Combustible / capacidad del depósito (litros)</translation>
-    </message>
-    <message>
-        <source>Odometer (miles)</source>
-        <translation>Distancia total (millas)</translation>
-    </message>
-    <message>
-        <source>Odometer (km)</source>
-        <translation>Distancia total (km)</translation>
     </message>
 </context>
 <context>
@@ -211,7 +198,7 @@
     </message>
 </context>
 <context>
-    <name>OptionsDialog</name>
+    <name>PreferencesDialog</name>
     <message>
         <source>Dashwatch preferences</source>
         <translation>Preferencias de Dashwatch</translation>
@@ -359,6 +346,25 @@ en Dashwatch.ini con un editor de texto.</translation>
         <source>off</source>
         <extracomment>The cruise control readout when it is off; at most 4 narrow letters fit</extracomment>
         <translation>off</translation>
+    </message>
+</context>
+<context>
+    <name>ReadoutsPanel</name>
+    <message>
+        <source>Speed (mph)</source>
+        <translation>Velocidad (mph)</translation>
+    </message>
+    <message>
+        <source>Speed (km/h)</source>
+        <translation>Velocidad (km/h)</translation>
+    </message>
+    <message>
+        <source>Truck speed / speed limit</source>
+        <translation>Velocidad del camión / límite</translation>
+    </message>
+    <message>
+        <source>Cruise control set speed</source>
+        <translation>Velocidad de crucero</translation>
     </message>
 </context>
 <context>

@@ -128,6 +128,25 @@
     </message>
 </context>
 <context>
+    <name>DashboardStatusBar</name>
+    <message>
+        <source>Fuel / tank capacity (US gallons)</source>
+        <translation>Carburant / capacité du réservoir (gallons US)</translation>
+    </message>
+    <message>
+        <source>Fuel / tank capacity (litres)</source>
+        <translation>Carburant / capacité du réservoir (litres)</translation>
+    </message>
+    <message>
+        <source>Odometer (miles)</source>
+        <translation>Distance totale (miles)</translation>
+    </message>
+    <message>
+        <source>Odometer (km)</source>
+        <translation>Distance totale (km)</translation>
+    </message>
+</context>
+<context>
     <name>DashboardWindow</name>
     <message>
         <source>Memory allocation failed. This tool cannot start.</source>
@@ -162,44 +181,12 @@
         <translation>Afficher/masquer les réglages</translation>
     </message>
     <message>
-        <source>Speed (mph)</source>
-        <translation>Vitesse (mph)</translation>
-    </message>
-    <message>
-        <source>Speed (km/h)</source>
-        <translation>Vitesse (km/h)</translation>
-    </message>
-    <message>
-        <source>Truck speed / speed limit</source>
-        <translation>Vitesse du camion / limite de vitesse</translation>
-    </message>
-    <message>
-        <source>Cruise control set speed</source>
-        <translation>Vitesse du régulateur</translation>
-    </message>
-    <message>
         <source>Preferences…</source>
         <translation>Préférences…</translation>
     </message>
     <message>
         <source>Press Stop first to open the settings</source>
         <translation>Cliquez d’abord sur Arrêter pour ouvrir les options</translation>
-    </message>
-    <message>
-        <source>Fuel / tank capacity (US gallons)</source>
-        <translation>Carburant / capacité du réservoir (gallons US)</translation>
-    </message>
-    <message>
-        <source>Fuel / tank capacity (litres)</source>
-        <translation>Carburant / capacité du réservoir (litres)</translation>
-    </message>
-    <message>
-        <source>Odometer (miles)</source>
-        <translation>Distance totale (miles)</translation>
-    </message>
-    <message>
-        <source>Odometer (km)</source>
-        <translation>Distance totale (km)</translation>
     </message>
 </context>
 <context>
@@ -211,7 +198,7 @@
     </message>
 </context>
 <context>
-    <name>OptionsDialog</name>
+    <name>PreferencesDialog</name>
     <message>
         <source>Dashwatch preferences</source>
         <translation>Préférences de Dashwatch</translation>
@@ -359,6 +346,25 @@ dans Dashwatch.ini avec un éditeur de texte.</translation>
         <source>off</source>
         <extracomment>The cruise control readout when it is off; at most 4 narrow letters fit</extracomment>
         <translation>off</translation>
+    </message>
+</context>
+<context>
+    <name>ReadoutsPanel</name>
+    <message>
+        <source>Speed (mph)</source>
+        <translation>Vitesse (mph)</translation>
+    </message>
+    <message>
+        <source>Speed (km/h)</source>
+        <translation>Vitesse (km/h)</translation>
+    </message>
+    <message>
+        <source>Truck speed / speed limit</source>
+        <translation>Vitesse du camion / limite de vitesse</translation>
+    </message>
+    <message>
+        <source>Cruise control set speed</source>
+        <translation>Vitesse du régulateur</translation>
     </message>
 </context>
 <context>

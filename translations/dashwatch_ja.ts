@@ -128,6 +128,25 @@
     </message>
 </context>
 <context>
+    <name>DashboardStatusBar</name>
+    <message>
+        <source>Fuel / tank capacity (US gallons)</source>
+        <translation>燃料 ／ タンク容量（米ガロン）</translation>
+    </message>
+    <message>
+        <source>Fuel / tank capacity (litres)</source>
+        <translation>燃料 ／ タンク容量（リットル）</translation>
+    </message>
+    <message>
+        <source>Odometer (miles)</source>
+        <translation>走行距離（マイル）</translation>
+    </message>
+    <message>
+        <source>Odometer (km)</source>
+        <translation>走行距離（km）</translation>
+    </message>
+</context>
+<context>
     <name>DashboardWindow</name>
     <message>
         <source>Memory allocation failed. This tool cannot start.</source>
@@ -162,44 +181,12 @@
         <translation>設定画面のオン･オフ</translation>
     </message>
     <message>
-        <source>Speed (km/h)</source>
-        <translation>スピード（km/h）</translation>
-    </message>
-    <message>
-        <source>Truck speed / speed limit</source>
-        <translation>トラックの速度 ／ 制限速度</translation>
-    </message>
-    <message>
-        <source>Cruise control set speed</source>
-        <translation>クルーズコントロールの設定速度</translation>
-    </message>
-    <message>
-        <source>Speed (mph)</source>
-        <translation>スピード（mph）</translation>
-    </message>
-    <message>
         <source>Preferences…</source>
         <translation>環境設定…</translation>
     </message>
     <message>
         <source>Press Stop first to open the settings</source>
         <translation>設定を開くには、先に「停止」を押してください</translation>
-    </message>
-    <message>
-        <source>Fuel / tank capacity (US gallons)</source>
-        <translation>燃料 ／ タンク容量（米ガロン）</translation>
-    </message>
-    <message>
-        <source>Fuel / tank capacity (litres)</source>
-        <translation>燃料 ／ タンク容量（リットル）</translation>
-    </message>
-    <message>
-        <source>Odometer (miles)</source>
-        <translation>走行距離（マイル）</translation>
-    </message>
-    <message>
-        <source>Odometer (km)</source>
-        <translation>走行距離（km）</translation>
     </message>
 </context>
 <context>
@@ -211,7 +198,7 @@
     </message>
 </context>
 <context>
-    <name>OptionsDialog</name>
+    <name>PreferencesDialog</name>
     <message>
         <source>Dashwatch preferences</source>
         <translation>Dashwatch の環境設定</translation>
@@ -359,6 +346,25 @@ Dashwatch.iniのバッファサイズを増やして下さい。</translation>
         <source>off</source>
         <extracomment>The cruise control readout when it is off; at most 4 narrow letters fit</extracomment>
         <translation>off</translation>
+    </message>
+</context>
+<context>
+    <name>ReadoutsPanel</name>
+    <message>
+        <source>Speed (km/h)</source>
+        <translation>スピード（km/h）</translation>
+    </message>
+    <message>
+        <source>Truck speed / speed limit</source>
+        <translation>トラックの速度 ／ 制限速度</translation>
+    </message>
+    <message>
+        <source>Cruise control set speed</source>
+        <translation>クルーズコントロールの設定速度</translation>
+    </message>
+    <message>
+        <source>Speed (mph)</source>
+        <translation>スピード（mph）</translation>
     </message>
 </context>
 <context>

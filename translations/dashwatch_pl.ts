@@ -128,6 +128,25 @@
     </message>
 </context>
 <context>
+    <name>DashboardStatusBar</name>
+    <message>
+        <source>Fuel / tank capacity (US gallons)</source>
+        <translation>Paliwo / pojemność zbiornika (galony USA)</translation>
+    </message>
+    <message>
+        <source>Fuel / tank capacity (litres)</source>
+        <translation>Paliwo / pojemność zbiornika (litry)</translation>
+    </message>
+    <message>
+        <source>Odometer (miles)</source>
+        <translation>Licznik przebiegu (mile)</translation>
+    </message>
+    <message>
+        <source>Odometer (km)</source>
+        <translation>Licznik przebiegu (km)</translation>
+    </message>
+</context>
+<context>
     <name>DashboardWindow</name>
     <message>
         <source>Memory allocation failed. This tool cannot start.</source>
@@ -162,44 +181,12 @@
         <translation>Pokaż/ukryj ustawienia</translation>
     </message>
     <message>
-        <source>Speed (mph)</source>
-        <translation>Prędkość (mph)</translation>
-    </message>
-    <message>
-        <source>Speed (km/h)</source>
-        <translation>Prędkość (km/h)</translation>
-    </message>
-    <message>
-        <source>Truck speed / speed limit</source>
-        <translation>Prędkość ciężarówki / ograniczenie</translation>
-    </message>
-    <message>
-        <source>Cruise control set speed</source>
-        <translation>Prędkość tempomatu</translation>
-    </message>
-    <message>
         <source>Preferences…</source>
         <translation>Preferencje…</translation>
     </message>
     <message>
         <source>Press Stop first to open the settings</source>
         <translation>Najpierw naciśnij Stop, aby otworzyć opcje</translation>
-    </message>
-    <message>
-        <source>Fuel / tank capacity (US gallons)</source>
-        <translation>Paliwo / pojemność zbiornika (galony USA)</translation>
-    </message>
-    <message>
-        <source>Fuel / tank capacity (litres)</source>
-        <translation>Paliwo / pojemność zbiornika (litry)</translation>
-    </message>
-    <message>
-        <source>Odometer (miles)</source>
-        <translation>Licznik przebiegu (mile)</translation>
-    </message>
-    <message>
-        <source>Odometer (km)</source>
-        <translation>Licznik przebiegu (km)</translation>
     </message>
 </context>
 <context>
@@ -211,7 +198,7 @@
     </message>
 </context>
 <context>
-    <name>OptionsDialog</name>
+    <name>PreferencesDialog</name>
     <message>
         <source>Dashwatch preferences</source>
         <translation>Preferencje programu Dashwatch</translation>
@@ -359,6 +346,25 @@ w pliku Dashwatch.ini w edytorze tekstu.</translation>
         <source>off</source>
         <extracomment>The cruise control readout when it is off; at most 4 narrow letters fit</extracomment>
         <translation>wył.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadoutsPanel</name>
+    <message>
+        <source>Speed (mph)</source>
+        <translation>Prędkość (mph)</translation>
+    </message>
+    <message>
+        <source>Speed (km/h)</source>
+        <translation>Prędkość (km/h)</translation>
+    </message>
+    <message>
+        <source>Truck speed / speed limit</source>
+        <translation>Prędkość ciężarówki / ograniczenie</translation>
+    </message>
+    <message>
+        <source>Cruise control set speed</source>
+        <translation>Prędkość tempomatu</translation>
     </message>
 </context>
 <context>

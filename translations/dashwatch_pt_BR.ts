@@ -128,6 +128,25 @@
     </message>
 </context>
 <context>
+    <name>DashboardStatusBar</name>
+    <message>
+        <source>Fuel / tank capacity (US gallons)</source>
+        <translation>Combustível / capacidade do tanque (galões americanos)</translation>
+    </message>
+    <message>
+        <source>Fuel / tank capacity (litres)</source>
+        <translation>Combustível / capacidade do tanque (litros)</translation>
+    </message>
+    <message>
+        <source>Odometer (miles)</source>
+        <translation>Hodômetro (milhas)</translation>
+    </message>
+    <message>
+        <source>Odometer (km)</source>
+        <translation>Hodômetro (km)</translation>
+    </message>
+</context>
+<context>
     <name>DashboardWindow</name>
     <message>
         <source>Memory allocation failed. This tool cannot start.</source>
@@ -162,44 +181,12 @@
         <translation>Mostrar/ocultar os ajustes</translation>
     </message>
     <message>
-        <source>Speed (mph)</source>
-        <translation>Velocidade (mph)</translation>
-    </message>
-    <message>
-        <source>Speed (km/h)</source>
-        <translation>Velocidade (km/h)</translation>
-    </message>
-    <message>
-        <source>Truck speed / speed limit</source>
-        <translation>Velocidade do caminhão / limite</translation>
-    </message>
-    <message>
-        <source>Cruise control set speed</source>
-        <translation>Piloto automático</translation>
-    </message>
-    <message>
         <source>Preferences…</source>
         <translation>Preferências…</translation>
     </message>
     <message>
         <source>Press Stop first to open the settings</source>
         <translation>Clique em Parar antes de abrir os ajustes</translation>
-    </message>
-    <message>
-        <source>Fuel / tank capacity (US gallons)</source>
-        <translation>Combustível / capacidade do tanque (galões americanos)</translation>
-    </message>
-    <message>
-        <source>Fuel / tank capacity (litres)</source>
-        <translation>Combustível / capacidade do tanque (litros)</translation>
-    </message>
-    <message>
-        <source>Odometer (miles)</source>
-        <translation>Hodômetro (milhas)</translation>
-    </message>
-    <message>
-        <source>Odometer (km)</source>
-        <translation>Hodômetro (km)</translation>
     </message>
 </context>
 <context>
@@ -211,7 +198,7 @@
     </message>
 </context>
 <context>
-    <name>OptionsDialog</name>
+    <name>PreferencesDialog</name>
     <message>
         <source>Dashwatch preferences</source>
         <translation>Preferências do Dashwatch</translation>
@@ -359,6 +346,25 @@ em Dashwatch.ini com um editor de texto.</translation>
         <source>off</source>
         <extracomment>The cruise control readout when it is off; at most 4 narrow letters fit</extracomment>
         <translation>off</translation>
+    </message>
+</context>
+<context>
+    <name>ReadoutsPanel</name>
+    <message>
+        <source>Speed (mph)</source>
+        <translation>Velocidade (mph)</translation>
+    </message>
+    <message>
+        <source>Speed (km/h)</source>
+        <translation>Velocidade (km/h)</translation>
+    </message>
+    <message>
+        <source>Truck speed / speed limit</source>
+        <translation>Velocidade do caminhão / limite</translation>
+    </message>
+    <message>
+        <source>Cruise control set speed</source>
+        <translation>Piloto automático</translation>
     </message>
 </context>
 <context>

@@ -128,6 +128,25 @@
     </message>
 </context>
 <context>
+    <name>DashboardStatusBar</name>
+    <message>
+        <source>Fuel / tank capacity (US gallons)</source>
+        <translation>Топливо / объём бака (галлоны США)</translation>
+    </message>
+    <message>
+        <source>Fuel / tank capacity (litres)</source>
+        <translation>Топливо / объём бака (литры)</translation>
+    </message>
+    <message>
+        <source>Odometer (miles)</source>
+        <translation>Одометр (мили)</translation>
+    </message>
+    <message>
+        <source>Odometer (km)</source>
+        <translation>Одометр (км)</translation>
+    </message>
+</context>
+<context>
     <name>DashboardWindow</name>
     <message>
         <source>Memory allocation failed. This tool cannot start.</source>
@@ -162,44 +181,12 @@
         <translation>Показать/скрыть настройки</translation>
     </message>
     <message>
-        <source>Speed (mph)</source>
-        <translation>Скорость (mph)</translation>
-    </message>
-    <message>
-        <source>Speed (km/h)</source>
-        <translation>Скорость (км/ч)</translation>
-    </message>
-    <message>
-        <source>Truck speed / speed limit</source>
-        <translation>Скорость грузовика / ограничение</translation>
-    </message>
-    <message>
-        <source>Cruise control set speed</source>
-        <translation>Скорость круиз-контроля</translation>
-    </message>
-    <message>
         <source>Preferences…</source>
         <translation>Параметры…</translation>
     </message>
     <message>
         <source>Press Stop first to open the settings</source>
         <translation>Сначала нажмите «Стоп», чтобы открыть опции</translation>
-    </message>
-    <message>
-        <source>Fuel / tank capacity (US gallons)</source>
-        <translation>Топливо / объём бака (галлоны США)</translation>
-    </message>
-    <message>
-        <source>Fuel / tank capacity (litres)</source>
-        <translation>Топливо / объём бака (литры)</translation>
-    </message>
-    <message>
-        <source>Odometer (miles)</source>
-        <translation>Одометр (мили)</translation>
-    </message>
-    <message>
-        <source>Odometer (km)</source>
-        <translation>Одометр (км)</translation>
     </message>
 </context>
 <context>
@@ -211,7 +198,7 @@
     </message>
 </context>
 <context>
-    <name>OptionsDialog</name>
+    <name>PreferencesDialog</name>
     <message>
         <source>Dashwatch preferences</source>
         <translation>Параметры Dashwatch</translation>
@@ -359,6 +346,25 @@ in Dashwatch.ini with a text editor.</source>
         <source>off</source>
         <extracomment>The cruise control readout when it is off; at most 4 narrow letters fit</extracomment>
         <translation>off</translation>
+    </message>
+</context>
+<context>
+    <name>ReadoutsPanel</name>
+    <message>
+        <source>Speed (mph)</source>
+        <translation>Скорость (mph)</translation>
+    </message>
+    <message>
+        <source>Speed (km/h)</source>
+        <translation>Скорость (км/ч)</translation>
+    </message>
+    <message>
+        <source>Truck speed / speed limit</source>
+        <translation>Скорость грузовика / ограничение</translation>
+    </message>
+    <message>
+        <source>Cruise control set speed</source>
+        <translation>Скорость круиз-контроля</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,8 @@ namespace dashwatch::session {
 namespace {
 
 constexpr int kAlarmSoundNumber = 1;
+// How often a device still sounding is looked at again, when no poll cycle does it.
+constexpr std::chrono::milliseconds kAudioReleaseRetry{200};
 
 sound::CueKind SoundOf(cues::LimitCue cue) {
   return cue == cues::LimitCue::StartOrDrop ? sound::CueKind::LimitStartsOrDrops
@@ -32,8 +34,8 @@ DashboardSession::DashboardSession(LiveSettings& settings, texts::Translations& 
       cueBufferSize_(settings.Values().SEBufferSize) {
   // A language not on offer counts as automatic and is not written back.
   settings::SettingsValues values = settings_.Values();
-  values.Language = texts::KnownLanguageOrAutomatic(QString::fromStdString(values.Language))
-                        .toStdString();
+  values.Language =
+      texts::KnownLanguageOrAutomatic(QString::fromStdString(values.Language)).toStdString();
   settings_.Change(values);
   UseLanguage(values.Language);
   pollLoop_ = new PollLoop(*this, this);
@@ -41,6 +43,9 @@ DashboardSession::DashboardSession(LiveSettings& settings, texts::Translations& 
   noDocumentTimer_.setInterval(cues::OverSpeedAlarm::kSilentAfterNoDocument);
   connect(&noDocumentTimer_, &QTimer::timeout, this, [this] { OnNoDocumentForAWhile(); });
   connect(&settings_, &LiveSettings::changed, this, &DashboardSession::OnSettingsChanged);
+  audioReleaseTimer_.setSingleShot(true);
+  audioReleaseTimer_.setInterval(kAudioReleaseRetry);
+  connect(&audioReleaseTimer_, &QTimer::timeout, this, [this] { ReleaseAudioWhenSilent(); });
   if (!cuePlayer_.AllocateCueBuffer(cueBufferSize_)) throw CueBufferAllocationFailed();
   alarmSound_.Open();
   // Looked up like the cue files: under the current directory, then the installed copy.
@@ -73,7 +78,7 @@ void DashboardSession::Stop() {
 
 void DashboardSession::PlaySoundTest() {
   PlayCue(cuePlayer_.NextTestCue(), settings_.Values().SEVolume);
-  audioOutput_.CloseIfSilent();
+  ReleaseAudioWhenSilent();
 }
 
 void DashboardSession::SaveSettings() {
@@ -98,9 +103,10 @@ void DashboardSession::EndCycle(const std::string& body, const telemetry::FetchF
   const telemetry::CycleReading reading = telemetry::ReadFetchedBody(body);
   emit connectionReported({reading.connection, failure, url});
   ShowReadings(reading);
-  const CyclePlan plan = planner_.Plan(reading, {PanelSettings().SpeedOver, CoDriverChoicesOf(settings_.Values())});
+  const CyclePlan plan =
+      planner_.Plan(reading, {PanelSettings().SpeedOver, CoDriverChoicesOf(settings_.Values())});
   CarryOut(plan, reading);
-  audioOutput_.CloseIfSilent();
+  ReleaseAudioWhenSilent();
   // A document that halts polling says nothing more.
   NoteDocumentRead(reading.documentRead && !reading.conversionError);
   if (reading.conversionError) throw *reading.conversionError;
@@ -129,7 +135,8 @@ void DashboardSession::CarryOut(const CyclePlan& plan, const telemetry::CycleRea
   if (plan.gradient) emit gradientChanged(*plan.gradient);
   std::chrono::milliseconds cueLength{0};
   // When both cues sound in one cycle, the second cuts off the first: its length counts.
-  for (const cues::LimitCue cue : plan.limit.cues) cueLength = PlayCue(SoundOf(cue), PanelSettings().SEVolume);
+  for (const cues::LimitCue cue : plan.limit.cues)
+    cueLength = PlayCue(SoundOf(cue), PanelSettings().SEVolume);
   AnnounceLimit(plan.limit.announcement, cueLength);
   Command(plan.alarm);
   if (reading.trip) {
@@ -154,8 +161,16 @@ void DashboardSession::Command(cues::AlarmCommand command) {
       return;
     case cues::AlarmCommand::Stop:
       alarmSound_.Stop(kAlarmSoundNumber);
-      audioOutput_.CloseIfSilent();
+      ReleaseAudioWhenSilent();
       return;
+  }
+}
+
+void DashboardSession::ReleaseAudioWhenSilent() {
+  if (audioOutput_.CloseIfSilent()) {
+    audioReleaseTimer_.stop();
+  } else if (!audioReleaseTimer_.isActive()) {
+    audioReleaseTimer_.start();
   }
 }
 

@@ -74,6 +74,7 @@ class DashboardSession final : public QObject, public PollLoop::Cycle {
   LiveSettings& Settings() const { return settings_; }
   const CyclePlanner& Planner() const { return planner_; }
   const sound::CuePlayer& Cues() const { return cuePlayer_; }
+  const sound::AudioOutput& Audio() const { return audioOutput_; }
   const PollLoop& Polls() const { return *pollLoop_; }
   std::int32_t CueBufferSize() const { return cueBufferSize_; }
 
@@ -111,6 +112,8 @@ class DashboardSession final : public QObject, public PollLoop::Cycle {
   // Plays the cue and gives its length, telling of a buffer problem before it plays.
   std::chrono::milliseconds PlayCue(sound::CueKind kind, int volume);
   void Command(cues::AlarmCommand command);
+  // Closes the audio device once nothing sounds, asking again until then.
+  void ReleaseAudioWhenSilent();
   // Restarts the wait for the next document, or silences the alarm once it has run out.
   void NoteDocumentRead(bool read);
   void OnNoDocumentForAWhile();
@@ -145,6 +148,7 @@ class DashboardSession final : public QObject, public PollLoop::Cycle {
   // that the truck is over speed, and the alarm falls silent.
   QTimer noDocumentTimer_;
   bool noDocumentOverdue_ = false;  // it ran out while a request was underway
+  QTimer audioReleaseTimer_;
   AnnouncementOutput announcements_{
       [this](const SpeechOutcome& outcome) { OnSpeechOutcome(outcome); }};
   PollLoop* pollLoop_ = nullptr;  // owned by Qt's parent chain

@@ -23,7 +23,8 @@ QString FromUtf8(const std::string& text) {
 
 void DashboardSession::SayVoiceTest() {
   // A limit of 80 km/h, as the window would show it.
-  const telemetry::ReadoutText limit{telemetry::Readout::Limit, " 80", telemetry::MetricMeasure{80}};
+  const telemetry::ReadoutText limit{telemetry::Readout::Limit, " 80",
+                                     telemetry::MetricMeasure{80}};
   Say(texts::SpokenTexts::NewLimit(
           FromUtf8(ShownReadouts::InUnits(limit, settings_.Values().Units)).trimmed(),
           MilesChosen(), SaidBySystemVoice()),

@@ -5,9 +5,7 @@
 namespace dashwatch::session {
 
 PollLoop::PollLoop(Cycle& cycle, QObject* parent)
-    : QObject(parent),
-      cycle_(cycle),
-      wakeups_([this](std::exception_ptr error) {
+    : QObject(parent), cycle_(cycle), wakeups_([this](std::exception_ptr error) {
         Stop();
         cycle_.Halted(std::move(error));
       }) {

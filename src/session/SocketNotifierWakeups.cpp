@@ -30,9 +30,7 @@ SocketNotifierWakeups::SocketNotifierWakeups(Failed failed, QObject* parent)
     : QObject(parent), failed_(std::move(failed)) {
   timer_.setObjectName(QStringLiteral("FetchWakeupTimer"));
   timer_.setSingleShot(true);
-  connect(&timer_, &QTimer::timeout, this, [this] {
-    Deliver([this] { fetcher_->OnTimeout(); });
-  });
+  connect(&timer_, &QTimer::timeout, this, [this] { Deliver([this] { fetcher_->OnTimeout(); }); });
 }
 
 SocketNotifierWakeups::~SocketNotifierWakeups() = default;

@@ -43,7 +43,7 @@ class DashboardStatusBar {
 
   QStatusBar* statusBar_ = nullptr;
   std::array<QLabel*, 5> panels_{};
-  std::optional<CoDriverPanels> coDriverPanels_;  // panels 3 and 4
+  std::optional<CoDriverPanels> coDriverPanels_;         // panels 3 and 4
   std::optional<session::ConnectionReport> connection_;  // none before polling and after Stop
 };
 

@@ -70,8 +70,7 @@ void DashboardWindow::BuildOptionsRow() {
   // window's context menu reaches the dialog too, folded in or out.
   optionsRow_ = Place(new QWidget(this), "MoreSettings", 8, 477, 474, 25);
   optionsRow_->hide();
-  preferencesButton_ =
-      Place(new QPushButton(optionsRow_), "PreferencesButton", 350, 0, 113, 25);
+  preferencesButton_ = Place(new QPushButton(optionsRow_), "PreferencesButton", 350, 0, 113, 25);
   preferencesDialog_ = new PreferencesDialog(this, session_.Settings());
   preferencesAction_ = new QAction(this);
   preferencesAction_->setObjectName(QStringLiteral("PreferencesAction"));

@@ -131,8 +131,9 @@ void PreferencesDialog::RetranslateUi() {
 }
 
 void PreferencesDialog::Load(const settings::SettingsValues& values) {
-  languageChoice_->setCurrentIndex(std::max(
-      0, languageChoice_->findData(texts::KnownLanguageOrAutomatic(texts::FromUtf8(values.Language)))));
+  languageChoice_->setCurrentIndex(
+      std::max(0, languageChoice_->findData(
+                      texts::KnownLanguageOrAutomatic(texts::FromUtf8(values.Language)))));
   unitsChoice_->setCurrentIndex(
       std::max(0, unitsChoice_->findData(static_cast<int>(values.Units))));
   systemVoiceCheck_->setChecked(values.SystemVoice);

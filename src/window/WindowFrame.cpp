@@ -29,8 +29,8 @@ void WindowFrame::Fit() {
   if (outerSize_.height() == kFoldedOutHeight) {
     // The row below the settings panel stays clear of the status bar, however much of the
     // outer height the frame takes.
-    wanted.setHeight(std::max(wanted.height(), optionsRow_.geometry().bottom() + 1 +
-                                                   DashboardStatusBar::kHeight));
+    wanted.setHeight(std::max(wanted.height(),
+                              optionsRow_.geometry().bottom() + 1 + DashboardStatusBar::kHeight));
   }
   if (window_.size() != wanted || window_.minimumSize() != wanted ||
       window_.maximumSize() != wanted) {

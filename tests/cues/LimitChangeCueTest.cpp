@@ -40,7 +40,8 @@ TEST_P(LimitChangeCueTable, RequestsCuesAndStoresLimit) {
   LimitChangeCue step;
   int number = 0;
   for (const Cycle& cycle : GetParam().cycles) {
-    EXPECT_EQ(CueNumbers(step.CheckLimitChange(cycle.limit)), cycle.cues) << "cycle " << number << ", limit " << cycle.limit;
+    EXPECT_EQ(CueNumbers(step.CheckLimitChange(cycle.limit)), cycle.cues)
+        << "cycle " << number << ", limit " << cycle.limit;
     EXPECT_EQ(step.LastLimit(), cycle.lastAfter) << "cycle " << number;
     ++number;
   }

@@ -69,9 +69,8 @@ TEST(SessionCycle, AValueThatDoesNotConvertHaltsPollingAfterTheTextsBeforeIt) {
   SessionHarness harness(PollingValues(server));
   harness.Session().Start();
   ASSERT_TRUE(harness.WaitFor([&] { return harness.Record().halted.has_value(); }));
-  EXPECT_THAT(harness.Record().log,
-              ElementsAre("connection Connected", "Speed= 87",
-                          "halted '\"x\"' is not a floating-point number"));
+  EXPECT_THAT(harness.Record().log, ElementsAre("connection Connected", "Speed= 87",
+                                                "halted '\"x\"' is not a floating-point number"));
   // Halted: no later cycle asks again, and the session still counts as polling.
   const std::size_t requests = server.Requests();
   QTest::qWait(600);
@@ -93,14 +92,14 @@ TEST(SessionCycle, StopEmptiesTheStatusAndEndsTheEpisode) {
 }
 
 TEST(SessionCycle, ACueBufferTooSmallIsToldAtEveryCueOfTheLimit) {
-  SessionHarness::WriteSound("se1.wav", std::chrono::milliseconds(50));
-  SessionHarness::WriteSound("se2.wav", std::chrono::milliseconds(50));
   DocumentServer server;
   server.Serve(Document(90));
   settings::SettingsValues values = PollingValues(server);
   values.SEBufferSize = 1000;  // the sounds take about 4.4 kB
   values.SEVolume = 50;
   SessionHarness harness(values);
+  SessionHarness::WriteSound("se1.wav", std::chrono::milliseconds(50));
+  SessionHarness::WriteSound("se2.wav", std::chrono::milliseconds(50));
   harness.Session().Start();
   ASSERT_TRUE(harness.WaitForCycles(1));
   server.Serve(Document(60));

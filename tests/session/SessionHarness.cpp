@@ -98,17 +98,15 @@ void SessionHarness::RecordSignals() {
   QObject::connect(session, &DashboardSession::connectionReported,
                    [this](const ConnectionReport& report) {
                      ++record_.cycles;
-                     record_.log.push_back(
-                         report.state == telemetry::ConnectionState::Connected
-                             ? "connection Connected"
-                             : "connection NotFound");
+                     record_.log.push_back(report.state == telemetry::ConnectionState::Connected
+                                               ? "connection Connected"
+                                               : "connection NotFound");
                    });
   QObject::connect(session, &DashboardSession::gradientChanged, [&log](cues::Gradient gradient) {
     log.push_back(std::string("gradient ") + GradientName(gradient));
   });
-  QObject::connect(session, &DashboardSession::tripChanged, [&log](const auto& trip) {
-    log.push_back(trip ? "trip" : "no trip");
-  });
+  QObject::connect(session, &DashboardSession::tripChanged,
+                   [&log](const auto& trip) { log.push_back(trip ? "trip" : "no trip"); });
   QObject::connect(session, &DashboardSession::statusEmptied, [&log] { log.push_back("emptied"); });
   QObject::connect(session, &DashboardSession::cueBufferProblem,
                    [&log](sound::CueBufferProblem) { log.push_back("cue problem"); });

@@ -56,7 +56,7 @@ class SessionHarness {
   static bool WaitFor(const std::function<bool()>& condition);
   // Runs the event loop until this many more cycles reported their connection.
   bool WaitForCycles(int more);
-  // Writes data/<name> under the current directory.
+  // Writes data/<name> under the current directory (the harness's own).
   static void WriteSound(const std::string& name, std::chrono::milliseconds length);
 
  private:

@@ -83,7 +83,8 @@ struct CycleResult {
 
 CycleResult RunCycle(telemetry::TelemetryFetcher& fetcher, const std::string& port) {
   CycleResult result;
-  const telemetry::CycleReading reading = telemetry::RunPollCycle("http://127.0.0.1", port, fetcher);
+  const telemetry::CycleReading reading =
+      telemetry::RunPollCycle("http://127.0.0.1", port, fetcher);
   result.events = telemetry::testing::CycleEvents(reading);
   if (reading.conversionError) result.error = reading.conversionError->what();
   result.failure = fetcher.LastFailure();

@@ -221,7 +221,8 @@ TEST_F(CoDriverPanelsTest, ACycleWithoutADocumentEmptiesBothPanels) {
   for (const std::string& noDocument : {std::string(), std::string("<html>busy</html>")}) {
     ShowCycle(RestSoonShortOfFuelAndLate());
     ASSERT_EQ(Shown(3).text, "0:30");
-    cycle.EndCycle(noDocument, {.kind = telemetry::FetchFailureKind::ConnectionRefused}, "http://127.0.0.1:1/");
+    cycle.EndCycle(noDocument, {.kind = telemetry::FetchFailureKind::ConnectionRefused},
+                   "http://127.0.0.1:1/");
     for (const int panel : {3, 4}) {
       EXPECT_EQ(Shown(panel).text, "");
       EXPECT_EQ(Shown(panel).tip, "");

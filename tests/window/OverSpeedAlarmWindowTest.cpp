@@ -1,6 +1,8 @@
 // The over-speed alarm as the driver hears it: the real window polling a loopback server,
 // its alarm mixed by SDL's disk driver into a file that the test reads while it grows. The
-// alarm here is a steady tone, so any stretch of silence in the output means it stopped.
+// alarm here is a steady tone, so any stretch of silence in the output means it stopped. The
+// device is open only while something sounds: closed, it writes nothing, which is silence, and
+// each opening starts the file afresh.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
 
@@ -53,12 +56,23 @@ class AlarmOutputTest : public test::WindowTest {
     const auto size = std::filesystem::file_size(OutputFile(), error);
     return error ? 0 : size;
   }
-  // The samples written over the next `span`.
+  // The samples written over the next `span`; none when the device stays closed over it.
   std::vector<std::int16_t> Output(std::chrono::milliseconds span) const {
-    const std::uintmax_t from = OutputBytes();
+    std::uintmax_t from = OutputBytes();
     const std::uintmax_t wanted =
         kBytesPerSecond * static_cast<std::uintmax_t>(span.count()) / 1000;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return OutputBytes() >= from + wanted; }, 10000));
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const auto closedOver = [&] {
+      return !Session().Audio().IsOpen() && elapsed.hasExpired(span.count());
+    };
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+          if (OutputBytes() < from) from = 0;  // opened afresh
+          return OutputBytes() >= from + wanted || closedOver();
+        },
+        10000));
+    if (OutputBytes() < from + wanted) return {};
     std::ifstream in(OutputFile(), std::ios::binary);
     in.seekg(static_cast<std::streamoff>(from));
     std::vector<std::int16_t> samples(wanted / 2);

@@ -130,9 +130,8 @@ TEST_F(WindowTest, ServerNotFoundSaysWhyInItsTooltip) {
 }
 
 TEST(FetchFailureTip, IsOneLineOfPlainText) {
-  const QString tip =
-      FetchFailureTip({.kind = telemetry::FetchFailureKind::MalformedUrl},
-                      "http://<b>host</b>/\r\nX: 1:80/api/ets2/telemetry");
+  const QString tip = FetchFailureTip({.kind = telemetry::FetchFailureKind::MalformedUrl},
+                                      "http://<b>host</b>/\r\nX: 1:80/api/ets2/telemetry");
   EXPECT_EQ(QTextDocumentFragment::fromHtml(tip).toPlainText(),
             "malformed URL: http://<b>host</b>/  X: 1:80/api/ets2/telemetry");
 }

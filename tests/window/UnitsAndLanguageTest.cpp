@@ -88,7 +88,8 @@ TEST_F(WindowTest, EveryUnitSoundsTheSameCues) {
       const int before = server_.Requests();
       server_.Serve(200, document);
       ASSERT_TRUE(WaitFor([&] { return server_.Requests() >= before + 2; }));
-      states.push_back({Session().Planner().LimitCue().LastLimit(), Session().Planner().OverSpeed().OverSpeedLatched(),
+      states.push_back({Session().Planner().LimitCue().LastLimit(),
+                        Session().Planner().OverSpeed().OverSpeedLatched(),
                         Session().Planner().Gradient().LastHeight()});
     }
     runs.push_back(states);

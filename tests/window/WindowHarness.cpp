@@ -4,9 +4,9 @@
 #include <iterator>
 
 #include <QDir>
-#include <QLocale>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocumentFragment>
@@ -110,8 +110,14 @@ QString WindowTest::Tip(const QString& control) const {
   return QTextDocumentFragment::fromHtml(Find(control)->toolTip()).toPlainText();
 }
 
+QTimer* WindowTest::PollTimer() const {
+  auto* timer = Session().findChild<QTimer*>(QStringLiteral("Timer1"));
+  EXPECT_NE(timer, nullptr);
+  return timer;
+}
+
 bool WindowTest::Polling() const {
-  return Find<QTimer>("Timer1")->isActive();
+  return PollTimer()->isActive();
 }
 
 void WindowTest::Click(const QString& button) const {

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 
 #include "TelemetryServer.h"
@@ -93,6 +94,8 @@ class WindowTest : public ::testing::Test {
   QString Panel(int index) const { return Text(QStringLiteral("StatusPanel%1").arg(index)); }
   // A control's tooltip as plain text; the connection status panel's unless named.
   QString Tip(const QString& control = QStringLiteral("StatusPanel0")) const;
+  // The session's poll timer, and whether it runs.
+  QTimer* PollTimer() const;
   bool Polling() const;
   int OuterHeight() const { return form_->frameGeometry().height(); }
   void Click(const QString& button) const;

@@ -122,7 +122,7 @@ TEST_F(WindowTest, WindowStartsStoppedFoldedInFixedAndOnTop) {
 
   EXPECT_FALSE(Session().Polling());
   EXPECT_FALSE(Polling());
-  EXPECT_EQ(Find<QTimer>("Timer1")->interval(), 200);
+  EXPECT_EQ(PollTimer()->interval(), 200);
   EXPECT_FALSE(Find("Config")->isVisible());
   EXPECT_TRUE(Find("Bouyomichan")->isVisibleTo(Find("Config")));
   EXPECT_TRUE(Find("GroupBox7")->isVisibleTo(Find("Config")));

@@ -9,8 +9,8 @@
 #include <QSlider>
 
 #include "WindowHarness.h"
-#include "settings/SettingsFile.h"
 #include "session/CueBufferAllocationFailed.h"
+#include "settings/SettingsFile.h"
 #include "window/HandlerGuard.h"
 
 namespace dashwatch::window {

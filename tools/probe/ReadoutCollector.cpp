@@ -7,9 +7,9 @@ namespace dashwatch::probe {
 using telemetry::Readout;
 
 ReadoutCollector::ReadoutCollector(const telemetry::CycleReading& reading) {
-  texts_[Readout::ConnectionStatus] =
-      reading.connection == telemetry::ConnectionState::Connected ? "Server Connected"
-                                                                  : "Server not found";
+  texts_[Readout::ConnectionStatus] = reading.connection == telemetry::ConnectionState::Connected
+                                          ? "Server Connected"
+                                          : "Server not found";
   for (const telemetry::ReadoutText& text : reading.readouts) texts_[text.readout] = text.text;
 }
 
