@@ -14,6 +14,7 @@
 #include "platform/BrokenPipe.h"
 #include "platform/ShutdownSignals.h"
 #include "platform/StayOnTop.h"
+#include "platform/TimeZoneOfTheStart.h"
 #include "platform/UserRuntimeFolder.h"
 #include "session/CueBufferAllocationFailed.h"
 #include "settings/SettingsFile.h"
@@ -69,6 +70,7 @@ void PrepareApplication() {
 
 int RunApplication(int& argc, char** argv) {
   platform::IgnoreBrokenPipes();
+  platform::KeepTimeZoneOfTheStart();
   PrepareApplicationAttributes();
   QApplication application(argc, argv);
   PrepareApplication();
