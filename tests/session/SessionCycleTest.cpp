@@ -4,7 +4,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <QTest>
 
 #include "SessionHarness.h"
 #include "telemetry/ConversionError.h"
@@ -73,7 +72,7 @@ TEST(SessionCycle, AValueThatDoesNotConvertHaltsPollingAfterTheTextsBeforeIt) {
                                                 "halted '\"x\"' is not a floating-point number"));
   // Halted: no later cycle asks again, and the session still counts as polling.
   const std::size_t requests = server.Requests();
-  QTest::qWait(600);
+  SessionHarness::Pause(600);
   EXPECT_EQ(server.Requests(), requests);
   EXPECT_TRUE(harness.Session().Polling());
 }

@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTest>
+#include <QTimer>
 
 #include "WavImage.h"
 #include "telemetry/ConnectionState.h"
@@ -129,7 +129,19 @@ std::vector<std::string> SessionHarness::Logged(const std::string& prefix) const
 }
 
 bool SessionHarness::WaitFor(const std::function<bool()>& condition) {
-  return QTest::qWaitFor(condition, 10000);
+  QElapsedTimer clock;
+  clock.start();
+  while (!condition()) {
+    if (clock.hasExpired(10000)) return false;
+    Pause(5);
+  }
+  return true;
+}
+
+void SessionHarness::Pause(int milliseconds) {
+  QEventLoop loop;
+  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+  loop.exec();
 }
 
 bool SessionHarness::WaitForCycles(int more) {

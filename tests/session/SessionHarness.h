@@ -54,6 +54,8 @@ class SessionHarness {
   std::vector<std::string> Logged(const std::string& prefix) const;
   // Runs the event loop until the condition holds (at most 10 s); false if it never did.
   static bool WaitFor(const std::function<bool()>& condition);
+  // Runs the event loop for this long.
+  static void Pause(int milliseconds);
   // Runs the event loop until this many more cycles reported their connection.
   bool WaitForCycles(int more);
   // Writes data/<name> under the current directory (the harness's own).

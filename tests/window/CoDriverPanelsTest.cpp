@@ -16,8 +16,8 @@
 namespace dashwatch::window {
 namespace {
 
-using test::Trip;
-using test::TripDocument;
+using testsupport::Trip;
+using testsupport::TripDocument;
 
 struct PanelShown {
   QString text;

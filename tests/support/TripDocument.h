@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace dashwatch::window::test {
+namespace dashwatch::testsupport {
 
 // The members of a document that the co-driver reads, each as the JSON text inside its
 // object; the readouts' members around them are fixed.
@@ -24,4 +24,4 @@ inline std::string TripDocument(const Trip& trip) {
          R"(},"navigation":{"speedLimit":)" + std::to_string(trip.limit) + "," + trip.route + "}}";
 }
 
-}  // namespace dashwatch::window::test
+}  // namespace dashwatch::testsupport
