@@ -30,11 +30,11 @@ void DashboardWindow::BuildControls(const AboutLink& aboutLink) {
   // Hints show while the game has the focus, which is where the user is.
   setAttribute(Qt::WA_AlwaysShowToolTips);
 
-  settingsToggle_ = Place(new QToolButton(this), "SpeedButton1", 416, 108, 66, 22);
+  settingsToggle_ = Place(new QToolButton(this), "SpeedButton1");
   settingsToggle_->setCheckable(true);
   settingsToggle_->setFocusPolicy(Qt::NoFocus);
   readouts_.emplace(this);
-  startStopButton_ = Place(new QPushButton(this), "Button1", 8, 108, 75, 22);
+  startStopButton_ = Place(new QPushButton(this), "Button1");
   settingsPanel_ = new SettingsPanel(this, session_.Settings(), aboutLink);
   BuildOptionsRow();
   statusBar_.emplace(this);
@@ -68,9 +68,9 @@ void DashboardWindow::ExplainSettingsToggle() {
 void DashboardWindow::BuildOptionsRow() {
   // Below the design's settings panel, which has no room left, and shown with it; the
   // window's context menu reaches the dialog too, folded in or out.
-  optionsRow_ = Place(new QWidget(this), "MoreSettings", 8, 477, 474, 25);
+  optionsRow_ = Place(new QWidget(this), "MoreSettings");
   optionsRow_->hide();
-  preferencesButton_ = Place(new QPushButton(optionsRow_), "PreferencesButton", 350, 0, 113, 25);
+  preferencesButton_ = Place(new QPushButton(optionsRow_), "PreferencesButton");
   preferencesDialog_ = new PreferencesDialog(this, session_.Settings());
   preferencesAction_ = new QAction(this);
   preferencesAction_->setObjectName(QStringLiteral("PreferencesAction"));

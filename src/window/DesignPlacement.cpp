@@ -4,20 +4,18 @@
 
 namespace dashwatch::window {
 
-QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
-                  const QString& text) {
-  auto* label = Place(new QLabel(text, parent), name, left, top, width, height);
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text) {
+  auto* label = Place(new QLabel(text, parent), name);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return label;
 }
 
-QGroupBox* MakeGroupBox(QWidget* parent, const char* name, int left, int top, int width,
-                        int height) {
-  return Place(new QGroupBox(parent), name, left, top, width, height);
+QGroupBox* MakeGroupBox(QWidget* parent, const char* name) {
+  return Place(new QGroupBox(parent), name);
 }
 
-QLineEdit* MakeEdit(QWidget* parent, const char* name, int width) {
-  return Place(new QLineEdit(parent), name, 11, 16, width, 21);
+QLineEdit* MakeEdit(QWidget* parent, const char* name) {
+  return Place(new QLineEdit(parent), name);
 }
 
 void PaintTextBlack(QWidget* widget) {

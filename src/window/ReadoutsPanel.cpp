@@ -14,9 +14,8 @@ namespace dashwatch::window {
 namespace {
 
 // The big readouts: "ＭＳ ゴシック", 64 px, bold, black.
-QLabel* MakeBigReadout(QWidget* parent, const char* name, int left, const QString& text,
-                       int width) {
-  QLabel* label = MakeLabel(parent, name, left, 23, width, 64, text);
+QLabel* MakeBigReadout(QWidget* parent, const char* name, const QString& text) {
+  QLabel* label = MakeLabel(parent, name, text);
   label->setFont(DesignFont(kMsGothic, 64, true));
   PaintTextBlack(label);
   return label;
@@ -30,10 +29,7 @@ void SetLabelText(QLabel* label, const QString& text) {
   label->adjustSize();
 }
 
-// The gradient word's design place and size, and the smallest it is drawn at to keep clear of
-// the gear.
-constexpr int kRoadLeft = 100;
-constexpr int kRoadTop = 99;
+// The gradient word's design size, and the smallest it is drawn at to keep clear of the gear.
 constexpr int kRoadPixelSize = 32;
 constexpr int kSmallestRoadPixelSize = 20;
 // Between the gradient word and the gear number, so that the two never read as one.
@@ -42,20 +38,20 @@ constexpr int kRoadToGearGap = 6;
 }  // namespace
 
 ReadoutsPanel::ReadoutsPanel(QWidget* window) {
-  gradientLabel_ = MakeLabel(window, "Road", kRoadLeft, kRoadTop, 10, 39, {});
+  gradientLabel_ = MakeLabel(window, "Road");
   gradientLabel_->setFont(DesignFont(kTahoma, kRoadPixelSize));
-  rpmLabel_ = MakeLabel(window, "rpm", 280, 104, 9, 29, {});
+  rpmLabel_ = MakeLabel(window, "rpm");
   rpmLabel_->setFont(DesignFont(kUiGothic, 29));
-  gearLabel_ = MakeLabel(window, "Gear", 216, 104, 9, 29, {});
+  gearLabel_ = MakeLabel(window, "Gear");
   gearLabel_->setFont(DesignFont(kUiGothic, 29));
 
-  speedGroup_ = MakeGroupBox(window, "GroupBox1", 8, 8, 289, 90);
-  speedLabel_ = MakeBigReadout(speedGroup_, "Speed", 35, QStringLiteral(" - "), 99);
-  speedSlashLabel_ = MakeBigReadout(speedGroup_, "Label4", 136, QStringLiteral("/"), 33);
-  limitLabel_ = MakeBigReadout(speedGroup_, "Limit", 175, QStringLiteral(" - "), 99);
+  speedGroup_ = MakeGroupBox(window, "GroupBox1");
+  speedLabel_ = MakeBigReadout(speedGroup_, "Speed", QStringLiteral(" - "));
+  speedSlashLabel_ = MakeBigReadout(speedGroup_, "Label4", QStringLiteral("/"));
+  limitLabel_ = MakeBigReadout(speedGroup_, "Limit", QStringLiteral(" - "));
 
-  cruiseGroup_ = MakeGroupBox(window, "GroupBox3", 312, 8, 170, 90);
-  cruiseSpeedLabel_ = MakeBigReadout(cruiseGroup_, "CCSpeed", 35, QStringLiteral(" - "), 99);
+  cruiseGroup_ = MakeGroupBox(window, "GroupBox3");
+  cruiseSpeedLabel_ = MakeBigReadout(cruiseGroup_, "CCSpeed", QStringLiteral(" - "));
 }
 
 void ReadoutsPanel::Show(const session::ReadoutDisplays& readouts) {
@@ -92,7 +88,8 @@ void ReadoutsPanel::ShowGradient(cues::Gradient gradient) {
   if (shownGradient_ == gradient) return;
   shownGradient_ = gradient;
   const QString word = texts::ProgramTexts::GradientWord(gradient);
-  const int room = gearLabel_->x() - kRoadToGearGap - kRoadLeft;
+  const QPoint design = DesignGeometry("Road").topLeft();
+  const int room = gearLabel_->x() - kRoadToGearGap - design.x();
   const QFont designFont = DesignFont(kTahoma, kRoadPixelSize);
   QFont font = designFont;
   while (font.pixelSize() > kSmallestRoadPixelSize &&
@@ -103,8 +100,8 @@ void ReadoutsPanel::ShowGradient(cues::Gradient gradient) {
   gradientLabel_->setText(word);
   gradientLabel_->adjustSize();
   // A smaller word stands on the design word's baseline.
-  gradientLabel_->move(kRoadLeft,
-                       kRoadTop + QFontMetrics(designFont).ascent() - QFontMetrics(font).ascent());
+  gradientLabel_->move(
+      design.x(), design.y() + QFontMetrics(designFont).ascent() - QFontMetrics(font).ascent());
 }
 
 void ReadoutsPanel::RetranslateUi(bool miles) {

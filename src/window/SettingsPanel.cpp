@@ -49,24 +49,24 @@ QString WrappedCaption(const QCheckBox* box, const QString& caption) {
 SettingsPanel::SettingsPanel(QWidget* window, session::LiveSettings& settings,
                              const AboutLink& aboutLink)
     : QGroupBox(window), settings_(settings) {
-  Place(this, "Config", 8, 144, 474, 329);
+  Place(this, "Config");
   hide();
 
-  addressGroup_ = MakeGroupBox(this, "GroupBox5", 14, 16, 460, 49);
-  addressEdit_ = MakeEdit(addressGroup_, "TMSAddress", 438);
-  portGroup_ = MakeGroupBox(this, "GroupBox6", 14, 71, 156, 49);
-  portEdit_ = MakeEdit(portGroup_, "TMSPort", 134);
+  addressGroup_ = MakeGroupBox(this, "GroupBox5");
+  addressEdit_ = MakeEdit(addressGroup_, "TMSAddress");
+  portGroup_ = MakeGroupBox(this, "GroupBox6");
+  portEdit_ = MakeEdit(portGroup_, "TMSPort");
 
   // Bouyomi-chan, reached on this PC at the port below, reads each new limit aloud.
-  bouyomichanCheck_ = Place(new QCheckBox(this), "Bouyomichan", 14, 126, 187, 41);
-  bouyomichanPortGroup_ = MakeGroupBox(this, "GroupBox7", 14, 173, 156, 49);
-  bouyomichanPortEdit_ = MakeEdit(bouyomichanPortGroup_, "BYCPort", 134);
+  bouyomichanCheck_ = Place(new QCheckBox(this), "Bouyomichan");
+  bouyomichanPortGroup_ = MakeGroupBox(this, "GroupBox7");
+  bouyomichanPortEdit_ = MakeEdit(bouyomichanPortGroup_, "BYCPort");
 
-  volumeCaption_ = MakeLabel(this, "Label1", 14, 228, 91, 13, {});
-  volumePercentLabel_ = MakeLabel(this, "VolumeLabel", 294, 231, 28, 13, QStringLiteral(" 50%"));
+  volumeCaption_ = MakeLabel(this, "Label1");
+  volumePercentLabel_ = MakeLabel(this, "VolumeLabel", QStringLiteral(" 50%"));
   volumePercentLabel_->setFont(DesignFont(kMsGothic, 13));
   PaintTextBlack(volumePercentLabel_);
-  volumeSlider_ = Place(new QSlider(Qt::Horizontal, this), "Volume", 14, 247, 318, 42);
+  volumeSlider_ = Place(new QSlider(Qt::Horizontal, this), "Volume");
   volumeSlider_->setRange(0, 100);
   volumeSlider_->setPageStep(10);
   volumeSlider_->setTickInterval(10);
@@ -76,9 +76,9 @@ SettingsPanel::SettingsPanel(QWidget* window, session::LiveSettings& settings,
   connect(volumeSlider_, &QSlider::valueChanged, this,
           [this] { RunGuarded([this] { OnVolumeChanged(); }); });
 
-  soundTestButton_ = Place(new QPushButton(this), "Button2", 350, 250, 113, 25);
-  voiceTestButton_ = Place(new QPushButton(this), "VoiceTest", 350, 281, 113, 25);
-  overSpeedAlarmCheck_ = Place(new QCheckBox(this), "SpeedOver", 14, 292, 227, 17);
+  soundTestButton_ = Place(new QPushButton(this), "Button2");
+  voiceTestButton_ = Place(new QPushButton(this), "VoiceTest");
+  overSpeedAlarmCheck_ = Place(new QCheckBox(this), "SpeedOver");
   BuildAboutBox(aboutLink);
   Load(settings_.Values());
   FollowEdits();
@@ -104,19 +104,17 @@ void SettingsPanel::OnEdited() {
 }
 
 void SettingsPanel::BuildAboutBox(const AboutLink& aboutLink) {
-  aboutPanel_ = Place(new QFrame(this), "Panel1", 223, 71, 240, 149);
+  aboutPanel_ = Place(new QFrame(this), "Panel1");
   aboutPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   aboutPanel_->setFont(DesignFont(kTahoma, 21));
-  versionCaption_ = MakeLabel(aboutPanel_, "Label2", 40, 8, 69, 25, {});
-  versionLabel_ =
-      MakeLabel(aboutPanel_, "Version", 136, 8, 54, 25, QStringLiteral(DASHWATCH_VERSION_TEXT));
-  copyrightLabel_ =
-      MakeLabel(aboutPanel_, "Label3", 12, 56, 221, 36, QStringLiteral(DASHWATCH_COPYRIGHT));
+  versionCaption_ = MakeLabel(aboutPanel_, "Label2");
+  versionLabel_ = MakeLabel(aboutPanel_, "Version", QStringLiteral(DASHWATCH_VERSION_TEXT));
+  copyrightLabel_ = MakeLabel(aboutPanel_, "Label3", QStringLiteral(DASHWATCH_COPYRIGHT));
   copyrightLabel_->setFont(DesignFont(kTahoma, 15));
   copyrightLabel_->setWordWrap(true);
 
   makerLink_ = MakeLabel(
-      aboutPanel_, "LinkLabel1", 60, 114, 107, 19,
+      aboutPanel_, "LinkLabel1",
       QStringLiteral("<a href=\"%1\">%2</a>")
           .arg(aboutLink.target.toString().toHtmlEscaped(), aboutLink.text.toHtmlEscaped()));
   makerLink_->setTextFormat(Qt::RichText);

@@ -1,6 +1,8 @@
 // The window as it opens: every control where the design puts it, its fonts, its fixed
 // frame on top, and the settings panel folding out and in.
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 
 #include "TestProgramPlaces.h"
 #include "WindowHarness.h"
+#include "window/DesignGeometry.h"
 
 namespace dashwatch::window {
 namespace {
@@ -24,48 +27,41 @@ using test::WindowTest;
 TEST_F(WindowTest, ControlsSitWhereTheDesignPutsThem) {
   WriteSettings("[Option]\nSEVolume=50\nAdress=\nPort=\nBouyomichanPort=\n");
   Open();
-  struct Design {
-    const char* name;
-    const char* parent;
-    QRect geometry;
-    const char* caption;  // nullptr: not compared
+  // The captions each control of the design shows as it opens; the others are not compared.
+  const std::map<std::string_view, const char*> captions = {
+      {"SpeedButton1", "▲設定"},
+      {"Road", ""},
+      {"rpm", ""},
+      {"Gear", ""},
+      {"GroupBox1", "スピード（km/h）"},
+      {"Speed", " - "},
+      {"Label4", "/"},
+      {"Limit", " - "},
+      {"GroupBox3", "クルーズコントロールの設定速度"},
+      {"CCSpeed", " - "},
+      {"Button1", "開始"},
+      {"Config", "各種設定"},
+      {"GroupBox5", "テレメトリサーバーアドレス"},
+      {"TMSAddress", ""},
+      {"GroupBox6", "テレメトリサーバーポート番号"},
+      {"TMSPort", ""},
+      {"Bouyomichan", "棒読みちゃんも使う （当ソフトと同じPC内限定)"},
+      {"GroupBox7", "棒読みちゃんポート番号"},
+      {"BYCPort", ""},
+      {"Label1", "効果音のボリューム"},
+      {"VolumeLabel", " 50%"},
+      {"Button2", "再生テスト"},
+      {"SpeedOver", "速度超過の効果音を鳴らす"},
+      {"Label2", "Version"},
+      {"Version", "1.2.0J"},
   };
-  const std::vector<Design> design = {
-      {"SpeedButton1", "Form1", {416, 108, 66, 22}, "▲設定"},
-      {"Road", "Form1", {100, 99, 10, 39}, ""},
-      {"rpm", "Form1", {280, 104, 9, 29}, ""},
-      {"Gear", "Form1", {216, 104, 9, 29}, ""},
-      {"GroupBox1", "Form1", {8, 8, 289, 90}, "スピード（km/h）"},
-      {"Speed", "GroupBox1", {35, 23, 99, 64}, " - "},
-      {"Label4", "GroupBox1", {136, 23, 33, 64}, "/"},
-      {"Limit", "GroupBox1", {175, 23, 99, 64}, " - "},
-      {"GroupBox3", "Form1", {312, 8, 170, 90}, "クルーズコントロールの設定速度"},
-      {"CCSpeed", "GroupBox3", {35, 23, 99, 64}, " - "},
-      {"Button1", "Form1", {8, 108, 75, 22}, "開始"},
-      {"Config", "Form1", {8, 144, 474, 329}, "各種設定"},
-      {"GroupBox5", "Config", {14, 16, 460, 49}, "テレメトリサーバーアドレス"},
-      {"TMSAddress", "GroupBox5", {11, 16, 438, 21}, ""},
-      {"GroupBox6", "Config", {14, 71, 156, 49}, "テレメトリサーバーポート番号"},
-      {"TMSPort", "GroupBox6", {11, 16, 134, 21}, ""},
-      {"Bouyomichan", "Config", {14, 126, 187, 41}, "棒読みちゃんも使う （当ソフトと同じPC内限定)"},
-      {"GroupBox7", "Config", {14, 173, 156, 49}, "棒読みちゃんポート番号"},
-      {"BYCPort", "GroupBox7", {11, 16, 134, 21}, ""},
-      {"Label1", "Config", {14, 228, 91, 13}, "効果音のボリューム"},
-      {"VolumeLabel", "Config", {294, 231, 28, 13}, " 50%"},
-      {"Volume", "Config", {14, 247, 318, 42}, nullptr},
-      {"Button2", "Config", {350, 250, 113, 25}, "再生テスト"},
-      {"SpeedOver", "Config", {14, 292, 227, 17}, "速度超過の効果音を鳴らす"},
-      {"Panel1", "Config", {223, 71, 240, 149}, nullptr},
-      {"Label2", "Panel1", {40, 8, 69, 25}, "Version"},
-      {"Version", "Panel1", {136, 8, 54, 25}, "1.2.0J"},
-      {"Label3", "Panel1", {12, 56, 221, 36}, nullptr},
-      {"LinkLabel1", "Panel1", {60, 114, 107, 19}, nullptr},
-  };
-  for (const Design& d : design) {
-    SCOPED_TRACE(d.name);
-    const QWidget* control = Find(d.name);
+  ASSERT_GE(DesignPlaces().size(), captions.size());
+  for (const DesignPlace& d : DesignPlaces()) {
+    const QString name = QString::fromLatin1(d.name.data(), static_cast<qsizetype>(d.name.size()));
+    SCOPED_TRACE(name.toStdString());
+    const QWidget* control = Find(name);
     ASSERT_NE(control, nullptr);
-    EXPECT_EQ(control->parentWidget()->objectName(), d.parent);
+    EXPECT_EQ(control->parentWidget()->objectName().toStdString(), d.parent);
     const auto* label = qobject_cast<const QLabel*>(control);
     if (label == nullptr) {
       EXPECT_EQ(control->geometry(), d.geometry);
@@ -76,8 +72,8 @@ TEST_F(WindowTest, ControlsSitWhereTheDesignPutsThem) {
       EXPECT_EQ(control->pos(), d.geometry.topLeft());
       EXPECT_EQ(control->size(), label->sizeHint());
     }
-    if (d.caption != nullptr) {
-      EXPECT_EQ(Caption(control), QString::fromUtf8(d.caption));
+    if (const auto caption = captions.find(d.name); caption != captions.end()) {
+      EXPECT_EQ(Caption(control), QString::fromUtf8(caption->second));
     }
   }
   EXPECT_EQ(Find("SpeedButton1")->toolTip(), "設定画面のオン･オフ");
