@@ -2,6 +2,7 @@
 // test, and what the voice reports back.
 #include "DashboardSession.h"
 #include "texts/SpokenTexts.h"
+#include "texts/Utf8Text.h"
 
 namespace dashwatch::session {
 
@@ -15,10 +16,6 @@ cues::CoDriverWarningKind WarningOfTopic(int topic) {
   return static_cast<cues::CoDriverWarningKind>(topic - 1);
 }
 
-QString FromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 void DashboardSession::SayVoiceTest() {
@@ -26,7 +23,7 @@ void DashboardSession::SayVoiceTest() {
   const telemetry::ReadoutText limit{telemetry::Readout::Limit, " 80",
                                      telemetry::MetricMeasure{80}};
   Say(texts::SpokenTexts::NewLimit(
-          FromUtf8(ShownReadouts::InUnits(limit, settings_.Values().Units)).trimmed(),
+          texts::FromUtf8(ShownReadouts::InUnits(limit, settings_.Values().Units)).trimmed(),
           MilesChosen(), SaidBySystemVoice()),
       {});
 }
@@ -39,7 +36,7 @@ void DashboardSession::AnnounceLimit(cues::LimitAnnouncement announcement,
     case cues::LimitAnnouncement::NewLimit:
       // The number the Limit readout shows now, in the units chosen.
       Say(texts::SpokenTexts::NewLimit(
-              FromUtf8(shown_.InUnits(telemetry::Readout::Limit, settings_.Values().Units))
+              texts::FromUtf8(shown_.InUnits(telemetry::Readout::Limit, settings_.Values().Units))
                   .trimmed(),
               MilesChosen(), SaidBySystemVoice()),
           after);

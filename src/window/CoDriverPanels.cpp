@@ -13,12 +13,13 @@ QColor WarningColor() {
   return {0xB0, 0x00, 0x00};
 }
 
+// What is already on show is left alone: a palette set again repaints the panel.
 void ShowPanel(QLabel* label, const texts::CoDriverTexts::Panel& panel, const QPalette& plain) {
-  label->setText(panel.text);
-  label->setToolTip(panel.tip);
+  if (label->text() != panel.text) label->setText(panel.text);
+  if (label->toolTip() != panel.tip) label->setToolTip(panel.tip);
   QPalette palette = plain;
   if (panel.marked) palette.setColor(QPalette::WindowText, WarningColor());
-  label->setPalette(palette);
+  if (label->palette() != palette) label->setPalette(palette);
 }
 
 }  // namespace

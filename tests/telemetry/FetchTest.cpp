@@ -1,4 +1,4 @@
-// The fetch and the whole poll cycle against a real HTTP server on loopback.
+// The fetch against a real HTTP server on loopback.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,9 +11,8 @@
 #include "LoopbackServer.h"
 #include "RawPort.h"
 #include "RecordingViews.h"
-#include "telemetry/ConversionError.h"
+#include "ServedBodies.h"
 #include "telemetry/FetchFailureText.h"
-#include "telemetry/PollCycle.h"
 #include "telemetry/TelemetryFetcher.h"
 
 namespace dashwatch::telemetry {
@@ -27,28 +26,12 @@ namespace {
 
 using Kind = FetchFailureKind;
 
-using testing::EventLog;
-using testing::kConnectedOnly;
-using testing::kNotFound;
-using testing::kWorkedExampleCycle;
+using testing::ChunkedBody;
 using testsupport::LoopbackServer;
 using testsupport::RawPort;
 
 constexpr const char* kPath = "/api/ets2/telemetry";
 constexpr std::size_t kCap = 4 * 1024 * 1024;
-
-void ChunkedBody(httplib::Response& response, std::string body, std::size_t chunk) {
-  response.set_chunked_content_provider(
-      "application/json",
-      [body = std::move(body), chunk](std::size_t offset, httplib::DataSink& sink) {
-        if (offset < body.size()) {
-          const std::size_t size = std::min(chunk, body.size() - offset);
-          sink.write(body.data() + offset, size);
-        }
-        if (offset + chunk >= body.size()) sink.done();
-        return true;
-      });
-}
 
 struct FetchCase {
   const char* name;
@@ -265,73 +248,6 @@ TEST(Fetch, UrlIsJoinedExactly) {
   EXPECT_EQ(BuildTelemetryUrl("http://\xE4\xBE\x8B.jp", "8080"),
             "http://\xE4\xBE\x8B.jp:8080/api/ets2/telemetry");
   EXPECT_EQ(BuildTelemetryUrl("", ""), ":/api/ets2/telemetry");
-}
-
-// Whole cycles: the texts and cue steps in the order they happen, and the error that leaves.
-struct CycleCase {
-  const char* name;
-  LoopbackServer::Handler handler;
-  EventLog events;
-  std::optional<std::string> error = std::nullopt;
-};
-
-LoopbackServer::Handler Serves(std::string body, int status = 200) {
-  return [body = std::move(body), status](const auto&, auto& response) {
-    response.status = status;
-    response.set_content(body, "application/json");
-  };
-}
-
-class CycleCases : public ::testing::TestWithParam<CycleCase> {};
-
-TEST_P(CycleCases, ShowTheTextsAndRunTheStepsInOrder) {
-  LoopbackServer server(GetParam().handler);
-  TelemetryFetcher fetcher;
-  const CycleReading reading = RunPollCycle(LoopbackServer::Address(), server.Port(), fetcher);
-  std::optional<std::string> error;
-  if (reading.conversionError) error = reading.conversionError->what();
-  EXPECT_EQ(testing::CycleEvents(reading), GetParam().events);
-  EXPECT_EQ(error, GetParam().error);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, CycleCases,
-    ::testing::Values(
-        CycleCase{"Document", Serves(testing::kWorkedExample), kWorkedExampleCycle},
-        CycleCase{"DocumentWithLineBreak", Serves(std::string(testing::kWorkedExample) + "\r\n"),
-                  kWorkedExampleCycle},
-        CycleCase{
-            "ChunkedDocument",
-            [](const auto&, auto& response) { ChunkedBody(response, testing::kWorkedExample, 7); },
-            kWorkedExampleCycle},
-        CycleCase{"NoContent", Serves("", 204), kNotFound},
-        CycleCase{"EmptyOk", Serves(""), kNotFound},
-        CycleCase{"NotFound", Serves(testing::kWorkedExample, 404), kNotFound},
-        CycleCase{"ServerError", Serves(testing::kWorkedExample, 500), kNotFound},
-        CycleCase{"Redirect", [](const auto&, auto& response) { response.set_redirect("/x", 301); },
-                  kNotFound},
-        CycleCase{"Null", Serves("null"), kConnectedOnly},
-        CycleCase{"EmptyArray", Serves("[]"), kConnectedOnly},
-        CycleCase{"UnfinishedObject", Serves("{\"truck\":{\"speed\":87"), kConnectedOnly},
-        CycleCase{"InvalidUtf8InAMemberNotRead",
-                  Serves("{\"game\":{\"city\":\"\xE9t\xE9\"}," +
-                         std::string(testing::kWorkedExample).substr(1)),
-                  kWorkedExampleCycle},
-        CycleCase{"SpeedAsString",
-                  Serves(testing::WorkedExampleWith("\"speed\":87.6543", "\"speed\":\"87.6\"")),
-                  kConnectedOnly, "'\"87.6\"' is not a floating-point number"},
-        CycleCase{"NavigationMissing",
-                  Serves(testing::WorkedExampleWith(",\"navigation\":{\"speedLimit\":90.0}", "")),
-                  EventLog(kWorkedExampleCycle.begin(), kWorkedExampleCycle.begin() + 8),
-                  "The telemetry has no 'navigation'"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(Cycle, NoServerShowsNotFoundAndTouchesNothingElse) {
-  const RawPort closed(false);
-  TelemetryFetcher fetcher;
-  const CycleReading reading = RunPollCycle("http://127.0.0.1", closed.Port(), fetcher);
-  EXPECT_EQ(testing::CycleEvents(reading), kNotFound);
-  EXPECT_EQ(reading.placement, std::nullopt);
 }
 
 }  // namespace

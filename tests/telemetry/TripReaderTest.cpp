@@ -12,7 +12,6 @@
 
 #include "RecordingViews.h"
 #include "telemetry/ConversionError.h"
-#include "telemetry/PollCycle.h"
 #include "telemetry/TelemetryDocument.h"
 #include "telemetry/TripReader.h"
 
@@ -319,43 +318,6 @@ TEST(TripReadings, DeliverySlackFromTheDeadlineAndTheClockElseTheRemainingTime) 
     trip.routeKm = std::nullopt;
     EXPECT_EQ(DeliverySlack(trip), std::nullopt);
     EXPECT_EQ(NoDeliveryToTime(trip), row.noDelivery);
-  }
-}
-
-TEST(PollCycleTrip, FollowsTheTripLastWithTheCyclesDocument) {
-  const std::string body = testing::WorkedExampleWith(
-      R"("navigation":{)", R"("game":{"paused":true},"navigation":{"estimatedDistance":1500,)");
-  const CycleReading reading = ReadFetchedBody(body);
-
-  // Every step of the worked example's cycle, then the trip. (The gradient's entry prints
-  // a float in the process locale, so the comparison starts after it.)
-  const testing::EventLog events = testing::CycleEvents(reading);
-  ASSERT_EQ(events.size(), testing::kWorkedExampleCycle.size());
-  EXPECT_EQ(testing::EventLog(events.end() - 3, events.end()),
-            (testing::EventLog{"Limit= 90", "CheckLimitChange(90)", "CheckOverSpeed(87,90)"}));
-  TripReadings trip;
-  trip.paused = true;
-  trip.fuelLitres = 432.6;  // the readouts' own fuel member
-  trip.routeKm = 1.5;
-  EXPECT_EQ(reading.trip, trip);
-}
-
-TEST(PollCycleTrip, ACycleThatEndsEarlierHasNoTrip) {
-  const struct {
-    const char* name;
-    std::string body;
-    bool fails;
-  } cases[] = {
-      {"no answer", "", false},
-      {"not a document", "[1]", false},
-      {"a readout that does not convert", testing::WorkedExampleWith("87.6543", "\"x\""), true},
-      {"a limit that does not convert", testing::WorkedExampleWith("90.0", "\"\""), true},
-  };
-  for (const auto& row : cases) {
-    SCOPED_TRACE(row.name);
-    const CycleReading reading = ReadFetchedBody(row.body);
-    EXPECT_EQ(reading.conversionError.has_value(), row.fails);
-    EXPECT_EQ(reading.trip, std::nullopt);
   }
 }
 
