@@ -26,11 +26,22 @@ QRect GroupTitleStyle::subControlRect(ComplexControl control, const QStyleOption
       !(box->textAlignment & Qt::AlignLeft)) {
     return rect;
   }
-  const int textWidth = box->fontMetrics.size(Qt::TextShowMnemonic, box->text).width();
+  const int textWidth = TitleWidth(box->fontMetrics, box->text);
   const int boxRight = box->rect.right();
   if (rect.width() >= textWidth && rect.right() <= boxRight) return rect;  // it fits already
   const int left = std::min(rect.left(), box->rect.left() + kTitleIndent);
   return {left, rect.top(), std::min(textWidth, boxRight + 1 - left), rect.height()};
+}
+
+int GroupTitleStyle::TitleWidth(const QFontMetrics& metrics, const QString& title) const {
+  // The window has a handful of titles; a language change brings as many new ones.
+  constexpr std::size_t kKept = 16;
+  for (const MeasuredTitle& known : measured_) {
+    if (known.title == title && known.metrics == metrics) return known.width;
+  }
+  if (measured_.size() == kKept) measured_.erase(measured_.begin());
+  measured_.push_back({title, metrics, metrics.size(Qt::TextShowMnemonic, title).width()});
+  return measured_.back().width;
 }
 
 void UseApplicationStyle(const QString& baseStyleName) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <vector>
+
+#include <QFontMetrics>
 #include <QProxyStyle>
+#include <QString>
 
 namespace dashwatch::window {
 
@@ -16,6 +20,18 @@ class GroupTitleStyle final : public QProxyStyle {
 
   QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
                        SubControl subControl, const QWidget* widget) const override;
+
+ private:
+  // The title's width, measured once for each title and font: a box repaints whenever a
+  // readout inside it changes.
+  int TitleWidth(const QFontMetrics& metrics, const QString& title) const;
+
+  struct MeasuredTitle {
+    QString title;
+    QFontMetrics metrics;
+    int width = 0;
+  };
+  mutable std::vector<MeasuredTitle> measured_;
 };
 
 // Makes the application's style the given one (by QStyleFactory name; empty: the platform's

@@ -1,5 +1,7 @@
 #include "ReadoutsPanel.h"
 
+#include <map>
+
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,12 +23,44 @@ QLabel* MakeBigReadout(QWidget* parent, const char* name, const QString& text) {
   return label;
 }
 
-// Labels size themselves to their text, as the design's labels do; an unchanged text is
-// left alone, so that it is neither shaped nor laid out again.
+// Whether every digit of the face is as wide as every other (tabular figures, as readout
+// faces have), measured once per face.
+bool HasTabularDigits(const QFont& font) {
+  static std::map<QString, bool> known;
+  const auto [at, isNew] = known.try_emplace(font.key(), true);
+  if (isNew) {
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(QStringLiteral("0"));
+    for (char16_t digit = u'1'; digit <= u'9'; ++digit) {
+      at->second = at->second && metrics.horizontalAdvance(QChar(digit)) == width;
+    }
+  }
+  return at->second;
+}
+
+bool IsDigit(QChar c) {
+  return c >= u'0' && c <= u'9';
+}
+
+// Whether the label's size would stay: the new text differs from the shown one only in
+// digits, which in its face are all as wide. A speed or an engine speed changes so.
+bool SizeStays(const QLabel* label, const QString& text) {
+  const QString& shown = label->text();
+  if (shown.size() != text.size()) return false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (shown[i] != text[i] && !(IsDigit(shown[i]) && IsDigit(text[i]))) return false;
+  }
+  return HasTabularDigits(label->font());
+}
+
+// Labels size themselves to their text, as the design's labels do. An unchanged text is
+// left alone, and one that cannot change the size is not measured: measuring shapes the
+// text, which is most of what a cycle costs the window.
 void SetLabelText(QLabel* label, const QString& text) {
   if (label->text() == text) return;
+  const bool sizeStays = SizeStays(label, text);
   label->setText(text);
-  label->adjustSize();
+  if (!sizeStays) label->adjustSize();
 }
 
 // The gradient word's design size, and the smallest it is drawn at to keep clear of the gear.
