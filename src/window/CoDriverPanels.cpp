@@ -29,9 +29,11 @@ CoDriverPanels::CoDriverPanels(QLabel* gamePanel, QLabel* rangePanel)
 
 void CoDriverPanels::Show(const telemetry::TripReadings& trip, const cues::CoDriverChoices& shown,
                           bool miles) {
+  // The same readings as the last cycle's show the same texts: nothing to make again.
+  const bool same = trip_ == trip && !gamePanelEmptied_ && rendered_ == Rendering{shown, miles};
   trip_ = trip;
   gamePanelEmptied_ = false;
-  Render(shown, miles);
+  if (!same) Render(shown, miles);
 }
 
 void CoDriverPanels::Refresh(const cues::CoDriverChoices& shown, bool miles) {
@@ -40,17 +42,20 @@ void CoDriverPanels::Refresh(const cues::CoDriverChoices& shown, bool miles) {
 
 void CoDriverPanels::EmptyGamePanel() {
   gamePanelEmptied_ = true;
+  rendered_.reset();
   ShowPanel(gamePanel_, {}, plain_);
 }
 
 void CoDriverPanels::Clear() {
   trip_.reset();
+  rendered_.reset();
   ShowPanel(gamePanel_, {}, plain_);
   ShowPanel(rangePanel_, {}, plain_);
 }
 
 void CoDriverPanels::Render(const cues::CoDriverChoices& shown, bool miles) {
   using texts::CoDriverTexts;
+  rendered_ = Rendering{shown, miles};
   if (!gamePanelEmptied_) {
     ShowPanel(gamePanel_, CoDriverTexts::GamePanel(*trip_, shown), plain_);
   }

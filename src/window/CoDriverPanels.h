@@ -34,6 +34,13 @@ class CoDriverPanels {
   QPalette plain_;
   std::optional<telemetry::TripReadings> trip_;
   bool gamePanelEmptied_ = false;
+  // What the panels were last made with; none after they were emptied.
+  struct Rendering {
+    cues::CoDriverChoices shown;
+    bool miles = false;
+    bool operator==(const Rendering&) const = default;
+  };
+  std::optional<Rendering> rendered_;
 };
 
 }  // namespace dashwatch::window
