@@ -16,7 +16,7 @@ Dashboard::Dashboard(const std::filesystem::path& settingsFile, const ProgramPla
   try {
     session_.emplace(*settings_, translations_, places.sounds);
   } catch (const session::CueBufferAllocationFailed&) {
-    // Told in the settings' language, which goes with the parts.
+    // Told in the settings' language, before the translations go.
     window::ShowOwnMessageBox(window::DashboardWindow::MemoryMessage());
     throw;
   }

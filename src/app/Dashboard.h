@@ -11,7 +11,7 @@
 
 namespace dashwatch::app {
 
-// The parts of a running dashboard, built in the order they depend on each other and gone in
+// The pieces of a running dashboard, built in the order they depend on each other and gone in
 // the reverse one: the translations, the live settings from the file, the session on them and
 // the window, a view of the session.
 class Dashboard {

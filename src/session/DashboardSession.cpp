@@ -41,11 +41,13 @@ DashboardSession::DashboardSession(LiveSettings& settings, texts::Translations& 
   pollLoop_ = new PollLoop(*this, this);
   noDocumentTimer_.setSingleShot(true);
   noDocumentTimer_.setInterval(cues::OverSpeedAlarm::kSilentAfterNoDocument);
-  connect(&noDocumentTimer_, &QTimer::timeout, this, [this] { OnNoDocumentForAWhile(); });
+  connect(&noDocumentTimer_, &QTimer::timeout, this,
+          [this] { Guarded([this] { OnNoDocumentForAWhile(); }); });
   connect(&settings_, &LiveSettings::changed, this, &DashboardSession::OnSettingsChanged);
   audioReleaseTimer_.setSingleShot(true);
   audioReleaseTimer_.setInterval(kAudioReleaseRetry);
-  connect(&audioReleaseTimer_, &QTimer::timeout, this, [this] { ReleaseAudioWhenSilent(); });
+  connect(&audioReleaseTimer_, &QTimer::timeout, this,
+          [this] { Guarded([this] { ReleaseAudioWhenSilent(); }); });
   if (!cuePlayer_.AllocateCueBuffer(cueBufferSize_)) throw CueBufferAllocationFailed();
   alarmSound_.Open();
   // Looked up like the cue files: under the current directory, then the installed copy.
@@ -54,11 +56,23 @@ DashboardSession::DashboardSession(LiveSettings& settings, texts::Translations& 
 
 DashboardSession::~DashboardSession() = default;
 
+template <typename Work>
+void DashboardSession::Guarded(Work&& work) noexcept {
+  try {
+    std::forward<Work>(work)();
+  } catch (...) {
+    emit errorEscaped(std::current_exception());
+  }
+}
+
 void DashboardSession::Start() {
-  polled_ = settings_.Values();
   polling_ = true;
-  pollLoop_->Start(telemetry::BuildTelemetryUrl(polled_.Adress, polled_.Port));
+  pollLoop_->Start();
   emit pollingChanged(true);
+}
+
+std::string DashboardSession::TelemetryUrl() {
+  return telemetry::BuildTelemetryUrl(settings_.Values().Adress, settings_.Values().Port);
 }
 
 void DashboardSession::Stop() {
@@ -102,9 +116,9 @@ void DashboardSession::EndCycle(const std::string& body, const telemetry::FetchF
                                 const std::string& url) {
   const telemetry::CycleReading reading = telemetry::ReadFetchedBody(body);
   emit connectionReported({reading.connection, failure, url});
-  ShowReadings(reading);
-  const CyclePlan plan =
-      planner_.Plan(reading, {PanelSettings().SpeedOver, CoDriverChoicesOf(settings_.Values())});
+  const settings::SettingsValues& chosen = settings_.Values();
+  const CyclePlan plan = planner_.Plan(reading, {chosen.SpeedOver, CoDriverChoicesOf(chosen)});
+  ShowReadings(reading, plan);
   CarryOut(plan, reading);
   ReleaseAudioWhenSilent();
   // A document that halts polling says nothing more.
@@ -114,29 +128,27 @@ void DashboardSession::EndCycle(const std::string& body, const telemetry::FetchF
   if (!reading.documentRead) emit tripChanged(std::nullopt);
 }
 
-const settings::SettingsValues& DashboardSession::PanelSettings() const {
-  return polling_ ? polled_ : settings_.Values();
-}
-
 void DashboardSession::Halted(std::exception_ptr error) {
-  emit pollingHalted(std::move(error));
+  emit errorEscaped(std::move(error));
 }
 
-void DashboardSession::ShowReadings(const telemetry::CycleReading& reading) {
-  ReadoutDisplays displays;
-  displays.reserve(reading.readouts.size());
+void DashboardSession::ShowReadings(const telemetry::CycleReading& reading, const CyclePlan& plan) {
+  ReadoutDisplays truck;
+  ReadoutDisplays navigation;
   for (const telemetry::ReadoutText& text : reading.readouts) {
-    displays.push_back(shown_.Keep(text, settings_.Values().Units));
+    (text.readout == telemetry::Readout::Limit ? navigation : truck)
+        .push_back(shown_.Keep(text, settings_.Values().Units));
   }
-  if (!displays.empty()) emit readoutsChanged(displays);
+  if (!truck.empty()) emit readoutsChanged(truck);
+  if (plan.gradient) emit gradientChanged(*plan.gradient);
+  if (!navigation.empty()) emit readoutsChanged(navigation);
 }
 
 void DashboardSession::CarryOut(const CyclePlan& plan, const telemetry::CycleReading& reading) {
-  if (plan.gradient) emit gradientChanged(*plan.gradient);
   std::chrono::milliseconds cueLength{0};
   // When both cues sound in one cycle, the second cuts off the first: its length counts.
   for (const cues::LimitCue cue : plan.limit.cues)
-    cueLength = PlayCue(SoundOf(cue), PanelSettings().SEVolume);
+    cueLength = PlayCue(SoundOf(cue), settings_.Values().SEVolume);
   AnnounceLimit(plan.limit.announcement, cueLength);
   Command(plan.alarm);
   if (reading.trip) {

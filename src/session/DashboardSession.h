@@ -51,8 +51,7 @@ class DashboardSession final : public QObject, public PollLoop::Cycle {
   DashboardSession(const DashboardSession&) = delete;
   DashboardSession& operator=(const DashboardSession&) = delete;
 
-  // Polls the server of the settings now in force; their address, port, cue volume, alarm
-  // switch and Bouyomi-chan hold until Stop.
+  // Polls the server the settings name, each cycle with the settings then in force.
   void Start();
   // Stops polling and abandons a request in flight; the alarm falls silent, the connection
   // state, fuel, odometer and the co-driver's game panel are emptied.
@@ -78,8 +77,9 @@ class DashboardSession final : public QObject, public PollLoop::Cycle {
   const PollLoop& Polls() const { return *pollLoop_; }
   std::int32_t CueBufferSize() const { return cueBufferSize_; }
 
-  // PollLoop::Cycle: the rest of a cycle, from the poll loop (and from tests, with a body of
-  // their own).
+  // PollLoop::Cycle: the URL and the rest of a cycle, from the poll loop (and from tests,
+  // with a body of their own).
+  std::string TelemetryUrl() override;
   void EndCycle(const std::string& body, const telemetry::FetchFailure& failure,
                 const std::string& url) override;
   void Halted(std::exception_ptr error) override;
@@ -98,16 +98,19 @@ class DashboardSession final : public QObject, public PollLoop::Cycle {
   void cueBufferProblem(sound::CueBufferProblem problem);
   // Why the voice could not say something, in one line; empty once it says one.
   void voiceReported(session::SpeechOutput output, const QString& failure);
-  // An error left a poll cycle: polling has halted until Stop and Start.
-  void pollingHalted(std::exception_ptr error);
+  // An error left the session's own work, for the error box: a poll cycle, which leaves
+  // polling halted until Stop and Start, or one of its timers.
+  void errorEscaped(std::exception_ptr error);
   // The translations of a new language are installed.
   void languageChanged();
 
  private:
-  // The panel's settings in force: while polling, those taken at Start.
-  const settings::SettingsValues& PanelSettings() const;
+  // Runs the work of one of the session's timers; an error goes to errorEscaped.
+  template <typename Work>
+  void Guarded(Work&& work) noexcept;
 
-  void ShowReadings(const telemetry::CycleReading& reading);
+  // The texts in the cycle's order: the truck's, the road's word, the limit's.
+  void ShowReadings(const telemetry::CycleReading& reading, const CyclePlan& plan);
   void CarryOut(const CyclePlan& plan, const telemetry::CycleReading& reading);
   // Plays the cue and gives its length, telling of a buffer problem before it plays.
   std::chrono::milliseconds PlayCue(sound::CueKind kind, int volume);
@@ -140,8 +143,6 @@ class DashboardSession final : public QObject, public PollLoop::Cycle {
   std::int32_t cueBufferSize_ = 0;
   CyclePlanner planner_;
   ShownReadouts shown_;
-  // The panel's settings in force while polling, taken at Start.
-  settings::SettingsValues polled_;
   bool polling_ = false;
   bool shutDown_ = false;
   // Restarted by every cycle that reads a document; when it runs out, nothing says any more

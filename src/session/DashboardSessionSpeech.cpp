@@ -65,7 +65,7 @@ void DashboardSession::Say(const QString& text, std::chrono::milliseconds after,
 }
 
 SpeechChoice DashboardSession::ChosenSpeech() const {
-  const settings::SettingsValues& panel = PanelSettings();
+  const settings::SettingsValues& panel = settings_.Values();
   // Bouyomi-chan is the one the user set up on purpose.
   if (panel.Bouyomichan) {
     return {SpeechOutput::BouyomiChan, QString::fromStdString(panel.BouyomichanPort)};

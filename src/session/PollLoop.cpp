@@ -21,8 +21,7 @@ PollLoop::~PollLoop() {
   fetcher_.Abandon();
 }
 
-void PollLoop::Start(std::string url) {
-  url_ = std::move(url);
+void PollLoop::Start() {
   polling_ = true;
   pollTimer_->start();
 }
@@ -36,7 +35,12 @@ void PollLoop::Stop() {
 void PollLoop::BeginCycle() {
   // Off from the cycle's start to its end: nothing but the tick starts a cycle.
   pollTimer_->stop();
-  fetcher_.Start(url_, [this](std::string body) { EndCycle(std::move(body)); });
+  try {
+    url_ = cycle_.TelemetryUrl();
+    fetcher_.Start(url_, [this](std::string body) { EndCycle(std::move(body)); });
+  } catch (...) {
+    cycle_.Halted(std::current_exception());  // the timer stays off
+  }
 }
 
 void PollLoop::EndCycle(std::string body) {

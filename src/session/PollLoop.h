@@ -26,6 +26,8 @@ class PollLoop final : public QObject {
   class Cycle {
    public:
     virtual ~Cycle() = default;
+    // The telemetry URL, read at the start of each cycle.
+    virtual std::string TelemetryUrl() = 0;
     // The rest of the cycle: the fetched body text (empty for no answer, `failure` then
     // says why) read, shown and acted on. May throw; polling then halts.
     virtual void EndCycle(const std::string& body, const telemetry::FetchFailure& failure,
@@ -39,8 +41,8 @@ class PollLoop final : public QObject {
   PollLoop(const PollLoop&) = delete;
   PollLoop& operator=(const PollLoop&) = delete;
 
-  // Switches the timer on: the first cycle, of this URL, starts one interval later.
-  void Start(std::string url);
+  // Switches the timer on: the first cycle starts one interval later.
+  void Start();
   // Switches the timer off and abandons a request in flight: nothing of it is shown, no
   // cue step runs and no later cycle starts.
   void Stop();

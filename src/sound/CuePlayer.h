@@ -29,7 +29,7 @@ class CuePlayer {
 
   // Loads the cue's file afresh into CueBuffer and scales it unless volume is 100; kinds other
   // than the two load nothing. Gives what was wrong with the buffer (the caller tells the user
-  // before the cue plays, which then plays unscaled, as today).
+  // before the cue plays, which then plays unscaled).
   CueBufferProblem LoadCue(CueKind kind, int volume);
   // Plays what the last LoadCue left; how long the sound now playing lasts, zero when none
   // plays (nothing loaded: a missing file, another kind, no buffer).

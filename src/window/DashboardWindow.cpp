@@ -79,7 +79,7 @@ void DashboardWindow::ConnectSession() {
   connect(&session_, &DashboardSession::cueBufferProblem, this,
           &DashboardWindow::OnCueBufferProblem);
   connect(&session_, &DashboardSession::voiceReported, this, &DashboardWindow::OnVoiceReported);
-  connect(&session_, &DashboardSession::pollingHalted, this,
+  connect(&session_, &DashboardSession::errorEscaped, this,
           [](std::exception_ptr error) { ShowErrorBox(std::move(error)); });
   connect(&session_, &DashboardSession::languageChanged, this, &DashboardWindow::RetranslateUi);
   connect(&session_.Settings(), &session::LiveSettings::changed, this,

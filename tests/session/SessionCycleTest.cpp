@@ -29,7 +29,7 @@ TEST(SessionCycle, ShowsEachStepInTheOrderOfTheCycle) {
   EXPECT_THAT(harness.Record().log,
               ElementsAre("connection Connected", "Speed= 87", "CruiseSpeed= 80",
                           "Odometer=123456.8", "Gear=11", "EngineRpm=1432 rpm",
-                          "Fuel=  432 /  1400", "Limit= 90", "gradient Uphill", "trip"));
+                          "Fuel=  432 /  1400", "gradient Uphill", "Limit= 90", "trip"));
   EXPECT_EQ(harness.Session().Planner().LimitCue().LastLimit(), 90);
   EXPECT_FALSE(harness.Session().Planner().OverSpeed().OverSpeedLatched());
 }
@@ -106,7 +106,7 @@ TEST(SessionCycle, ACueBufferTooSmallIsToldAtEveryCueOfTheLimit) {
   // Told in the cycle's cue step: after the limit is shown, before the co-driver's step.
   const std::vector<std::string>& log = harness.Record().log;
   const auto told = std::find(log.begin(), log.end(), "cue problem");
-  EXPECT_EQ(*(told - 2), "Limit= 90");
+  EXPECT_EQ(*(told - 1), "Limit= 90");
   EXPECT_EQ(*(told + 1), "trip");
 }
 

@@ -114,7 +114,7 @@ void SessionHarness::RecordSignals() {
                    [&log](SpeechOutput, const QString& failure) {
                      log.push_back("voice " + failure.toStdString());
                    });
-  QObject::connect(session, &DashboardSession::pollingHalted, [this](std::exception_ptr error) {
+  QObject::connect(session, &DashboardSession::errorEscaped, [this](std::exception_ptr error) {
     record_.log.push_back("halted " + Message(error));
     record_.halted = error;
   });

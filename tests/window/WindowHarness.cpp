@@ -62,7 +62,7 @@ void WindowTest::SetUp() {
 
 void WindowTest::TearDown() {
   form_.reset();
-  parts_.reset();
+  pieces_.reset();
   SetMessageBoxPresenter(previous_);
   if (!previousDirectory_.isEmpty()) QDir::setCurrent(previousDirectory_);
 }
@@ -85,17 +85,17 @@ std::filesystem::path WindowTest::CueFolder() {
 
 DashboardWindow& WindowTest::Open() {
   form_.reset();
-  parts_ = std::make_unique<SessionParts>();
-  parts_->translations.Use(texts::ChooseLanguage(QLocale::system().uiLanguages(), {}));
+  pieces_ = std::make_unique<SessionPieces>();
+  pieces_->translations.Use(texts::ChooseLanguage(QLocale::system().uiLanguages(), {}));
   const ProgramPlaces places = TestProgramPlaces();
-  parts_->settings.emplace(SettingsPath());
+  pieces_->settings.emplace(SettingsPath());
   try {
-    parts_->session.emplace(*parts_->settings, parts_->translations, places.sounds);
+    pieces_->session.emplace(*pieces_->settings, pieces_->translations, places.sounds);
   } catch (const session::CueBufferAllocationFailed&) {
     ShowOwnMessageBox(DashboardWindow::MemoryMessage());
     throw;
   }
-  form_ = std::make_unique<DashboardWindow>(*parts_->session, places.aboutLink);
+  form_ = std::make_unique<DashboardWindow>(*pieces_->session, places.aboutLink);
   form_->show();
   return *form_;
 }

@@ -54,8 +54,8 @@ QString Caption(const QWidget* control);
 void WriteWav(const std::filesystem::path& file, const std::vector<std::int16_t>& samples,
               int sampleRate);
 
-// The program's parts under the window, built as the program builds them.
-struct SessionParts {
+// The pieces of the program under the window, built as the program builds them.
+struct SessionPieces {
   texts::Translations translations;
   std::optional<session::LiveSettings> settings;
   std::optional<session::DashboardSession> session;
@@ -80,7 +80,7 @@ class WindowTest : public ::testing::Test {
   // builds them; a cue buffer that cannot be had shows the memory message and throws
   // session::CueBufferAllocationFailed, as the program ends then.
   DashboardWindow& Open();
-  session::DashboardSession& Session() const { return *parts_->session; }
+  session::DashboardSession& Session() const { return *pieces_->session; }
   // A window whose settings name the loopback server, with these [Option] lines besides.
   DashboardWindow& OpenPolling(const std::string& moreOptions = {});
 
@@ -113,7 +113,7 @@ class WindowTest : public ::testing::Test {
 
   QTemporaryDir dir_;
   TelemetryServer server_;
-  std::unique_ptr<SessionParts> parts_;  // before the window, which goes first
+  std::unique_ptr<SessionPieces> pieces_;  // before the window, which goes first
   std::unique_ptr<DashboardWindow> form_;
   std::vector<MessageBoxRequest> boxes_;
 

@@ -1,6 +1,7 @@
 #include "ProbeRun.h"
 
 #include <chrono>
+#include <exception>
 #include <string>
 #include <thread>
 
@@ -40,8 +41,13 @@ Outcome Report(const ReadoutCollector& shown, const telemetry::CycleReading& rea
 
 Outcome RunOneCycle(const ProbeOptions& options, telemetry::TelemetryFetcher& fetcher, int cycle,
                     std::ostream& out) {
-  const telemetry::CycleReading reading =
-      telemetry::RunPollCycle(options.address, options.port, fetcher);
+  telemetry::CycleReading reading;
+  try {
+    reading = telemetry::RunPollCycle(options.address, options.port, fetcher);
+  } catch (const std::exception& error) {
+    out << " error: " << error.what();
+    return Outcome::Halted;
+  }
   const ReadoutCollector shown(reading);
   if (reading.conversionError) {
     // The texts shown before the error stay on the dashboard; show them here too.
