@@ -1,6 +1,8 @@
 // The session's cycle from the fetched document to what its signals carry, against a real
 // server on loopback: the order of the steps, the units, a halt, Stop.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -60,6 +62,43 @@ TEST(SessionCycle, UnitsChangeTheMeasuredTextsAtOnceAndNeverTheCues) {
                                        harness.Record().log.end());
   EXPECT_THAT(after, ElementsAre("Speed= 54", "CruiseSpeed= 50", "Limit= 56"));
   EXPECT_EQ(harness.Session().Planner().LimitCue().LastLimit(), 90);
+}
+
+// The same drive sounds the same cues in km/h and in mph: the limit cue, the alarm's latch and
+// the gradient's height after every cycle.
+TEST(SessionCycle, EveryUnitSoundsTheSameCues) {
+  const std::vector<std::string> drive = {
+      Document(60, 10, 50),      Document(60, 10.2, 62.9),  Document(60, 10.1, 63),
+      Document(104.6, 9.9, 104), Document(105, 9.5, 108.5), Document(0, 9.5, 80),
+  };
+  struct State {
+    int lastLimit;
+    bool latched;
+    float lastHeight;
+    bool operator==(const State&) const = default;
+  };
+  std::vector<std::vector<State>> runs;
+  for (const auto units : {settings::UnitSystem::Metric, settings::UnitSystem::UsCustomary}) {
+    DocumentServer server;
+    server.Serve(drive[0]);
+    settings::SettingsValues values = PollingValues(server);
+    values.Units = units;
+    SessionHarness harness(values);
+    harness.Session().Start();
+    std::vector<State> states;
+    for (const std::string& document : drive) {
+      server.Serve(document);
+      ASSERT_TRUE(harness.WaitForCycles(2));
+      const CyclePlanner& planner = harness.Session().Planner();
+      states.push_back({planner.LimitCue().LastLimit(), planner.OverSpeed().OverSpeedLatched(),
+                        planner.Gradient().LastHeight()});
+    }
+    runs.push_back(states);
+  }
+  EXPECT_TRUE(runs[0] == runs[1]);
+  EXPECT_TRUE(runs[0][2].latched);   // 63 over 60
+  EXPECT_FALSE(runs[0][1].latched);  // 62.9 is not
+  EXPECT_TRUE(runs[0][4].latched);   // 108 over 105
 }
 
 TEST(SessionCycle, AValueThatDoesNotConvertHaltsPollingAfterTheTextsBeforeIt) {

@@ -159,7 +159,7 @@ void SessionHarness::WriteSound(const std::string& name, std::chrono::millisecon
              static_cast<std::streamsize>(image.size()));
 }
 
-std::string Document(int limit, double height, double speed) {
+std::string Document(double limit, double height, double speed) {
   return "{\"truck\":{\"speed\":" + std::to_string(speed) +
          R"(,"cruiseControlSpeed":80.0,"odometer":123456.78,"displayedGear":11,)"
          R"("engineRpm":1432.9,"fuel":432.6,"fuelCapacity":1400.0,"placement":{"x":1,"y":)" +

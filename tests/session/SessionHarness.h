@@ -73,6 +73,6 @@ class SessionHarness {
 };
 
 // The worked example of the readouts, with the limit and the height of the truck given.
-std::string Document(int limit, double height = 10.0, double speed = 87.6543);
+std::string Document(double limit, double height = 10.0, double speed = 87.6543);
 
 }  // namespace dashwatch::session::test

@@ -64,43 +64,6 @@ TEST_F(WindowTest, EachUnitSystemShowsItsReadoutsAndSwitchesAtOnce) {
   }
 }
 
-// The same drive sounds the same cues in km/h and in mph: the limit cue, the alarm's latch and
-// the gradient's height after every cycle.
-TEST_F(WindowTest, EveryUnitSoundsTheSameCues) {
-  const std::vector<std::string> drive = {
-      Document(50, 60, 10),      Document(62.9, 60, 10.2),  Document(63, 60, 10.1),
-      Document(104, 104.6, 9.9), Document(108.5, 105, 9.5), Document(80, 0, 9.5),
-  };
-  struct State {
-    int lastLimit;
-    bool latched;
-    float lastHeight;
-    bool operator==(const State&) const = default;
-  };
-  std::vector<std::vector<State>> runs;
-  for (const char* units : {"Units=metric\n", "Units=imperial\n"}) {
-    SCOPED_TRACE(units);
-    server_.Serve(200, drive[0]);
-    OpenPolling(units);
-    Click("Button1");
-    std::vector<State> states;
-    for (const std::string& document : drive) {
-      const int before = server_.Requests();
-      server_.Serve(200, document);
-      ASSERT_TRUE(WaitFor([&] { return server_.Requests() >= before + 2; }));
-      states.push_back({Session().Planner().LimitCue().LastLimit(),
-                        Session().Planner().OverSpeed().OverSpeedLatched(),
-                        Session().Planner().Gradient().LastHeight()});
-    }
-    runs.push_back(states);
-    form_.reset();
-  }
-  EXPECT_TRUE(runs[0] == runs[1]);
-  EXPECT_TRUE(runs[0][2].latched);   // 63 over 60
-  EXPECT_FALSE(runs[0][1].latched);  // 62.9 is not
-  EXPECT_TRUE(runs[0][4].latched);   // 108 over 105
-}
-
 TEST_F(WindowTest, ALanguageChosenInThePanelChangesEveryTextAtOnceAndIsSaved) {
   server_.Serve(200, kWorkedExample);
   OpenPolling();
