@@ -8,34 +8,13 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include "RecordingViews.h"
 #include "WavImage.h"
 #include "telemetry/ConnectionState.h"
 
 namespace dashwatch::session::test {
 
 namespace {
-
-const char* ReadoutName(telemetry::Readout readout) {
-  switch (readout) {
-    case telemetry::Readout::ConnectionStatus:
-      return "ConnectionStatus";
-    case telemetry::Readout::Fuel:
-      return "Fuel";
-    case telemetry::Readout::Odometer:
-      return "Odometer";
-    case telemetry::Readout::Speed:
-      return "Speed";
-    case telemetry::Readout::CruiseSpeed:
-      return "CruiseSpeed";
-    case telemetry::Readout::Gear:
-      return "Gear";
-    case telemetry::Readout::EngineRpm:
-      return "EngineRpm";
-    case telemetry::Readout::Limit:
-      return "Limit";
-  }
-  return "?";
-}
 
 const char* GradientName(cues::Gradient gradient) {
   switch (gradient) {
@@ -92,7 +71,8 @@ void SessionHarness::RecordSignals() {
   auto& log = record_.log;
   QObject::connect(session, &DashboardSession::readoutsChanged, [&log](const auto& readouts) {
     for (const ReadoutDisplay& readout : readouts) {
-      log.push_back(std::string(ReadoutName(readout.readout)) + "=" + readout.text);
+      log.push_back(std::string(telemetry::testing::ReadoutName(readout.readout)) + "=" +
+                    readout.text);
     }
   });
   QObject::connect(session, &DashboardSession::connectionReported,
