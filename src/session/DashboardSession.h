@@ -37,8 +37,8 @@ struct ConnectionReport {
 // The running dashboard without its window: the poll loop, the audio, the cue player, the
 // alarm and the voice, the driving cues' state, and the texts on show. Each cycle reads the
 // fetched body into one value, plans the cues from it and carries the plan out; what the
-// window shows comes out of the signals, as values. Start, Stop and the tests come in from
-// the window, which reaches no subsystem but through this.
+// window shows comes out of the signals, as values. Start, Stop and the sound and voice
+// tests come in from the window, which reaches no subsystem but through this.
 class DashboardSession final : public QObject, public PollLoop::Cycle {
   Q_OBJECT
 
