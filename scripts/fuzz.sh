@@ -24,7 +24,7 @@ cmake --build "$build" -j "$(nproc)" --target dashwatch_fuzzers
 findings="$root/fuzz/findings"
 mkdir -p "$findings" "$build/fuzz-logs"
 failed=()
-for target in body settings cue plugin_settings; do
+for target in body settings cue plugin_settings keyvalues; do
   # New inputs go to the first folder, the build's own; the seeds in the tree stay as they are.
   work="$build/fuzz-corpus/$target"
   mkdir -p "$work"
