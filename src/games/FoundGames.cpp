@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "KeyValues.h"
+#include "SteamFiles.h"
 
 namespace dashwatch::games {
 namespace {

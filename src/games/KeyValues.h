@@ -44,7 +44,8 @@ struct KeyValuesParse {
 // of the line, an optional UTF-8 byte-order mark, CRLF or LF. Any bytes are safe: the parse
 // never recurses, never throws on malformed text, and stops at the first fault (an
 // unclosed quote, a key without value, a stray '}', nesting deeper than kMaxKeyValuesDepth,
-// or a block left open at the end).
+// or a block left open at the end). Conditions after a value ([$WIN32]) are not read: Steam
+// writes none into its files.
 KeyValuesParse ParseKeyValues(std::string_view text);
 
 }  // namespace dashwatch::games

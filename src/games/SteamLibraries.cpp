@@ -2,19 +2,16 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <system_error>
 
 #include "KeyValues.h"
+#include "SteamFiles.h"
 
 namespace dashwatch::games {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::streamsize kMaxFileBytes = 16 * 1024 * 1024;
 
 bool IsDirectory(const fs::path& folder) {
   std::error_code error;
@@ -47,25 +44,6 @@ std::vector<fs::path> CandidateRoots(const SteamPlaces& places) {
 }
 
 }  // namespace
-
-std::string ReadSmallFile(const fs::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) return {};
-  std::string bytes(static_cast<std::size_t>(kMaxFileBytes), '\0');
-  stream.read(bytes.data(), kMaxFileBytes);
-  bytes.resize(static_cast<std::size_t>(stream.gcount()));
-  return bytes;
-}
-
-fs::path SameFolderKey(const fs::path& folder) {
-  std::error_code error;
-  fs::path canonical = fs::weakly_canonical(folder, error);
-  return error ? folder.lexically_normal() : canonical;
-}
-
-fs::path PathFromUtf8(std::string_view text) {
-  return fs::path(std::u8string(text.begin(), text.end()));
-}
 
 std::vector<fs::path> SteamRoots(const SteamPlaces& places) {
   std::vector<fs::path> roots;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,15 +30,5 @@ std::vector<std::filesystem::path> LibrariesNamedIn(std::string_view libraryFold
 // Every Steam library of the places: each root and the folders its libraryfolders.vdf names,
 // each once, those that exist only.
 std::vector<std::filesystem::path> SteamLibraries(const SteamPlaces& places);
-
-// A text file's bytes, up to a bound far above any Steam file; empty when it cannot be read.
-std::string ReadSmallFile(const std::filesystem::path& file);
-
-// The folder's canonical name where it can be found (symlinks resolved), as written
-// otherwise: the key by which two names of one folder are one.
-std::filesystem::path SameFolderKey(const std::filesystem::path& folder);
-
-// A path from UTF-8 text, as Steam writes its files on every system.
-std::filesystem::path PathFromUtf8(std::string_view text);
 
 }  // namespace dashwatch::games

@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "games/SteamFiles.h"
 #include "games/SteamLibraries.h"
 
 namespace dashwatch::games {
