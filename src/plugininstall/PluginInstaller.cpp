@@ -14,6 +14,11 @@ namespace {
 
 using Kind = PluginFileReading::Kind;
 
+std::string Utf8(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return {text.begin(), text.end()};
+}
+
 InstallOutcome FailedWith(const std::error_code& error) {
   return {InstallResult::Failed, SystemWords(error)};
 }
@@ -89,7 +94,7 @@ InstallOutcome InstallUnguarded(const std::filesystem::path& carriedPlugin,
     case Kind::Unreadable:
       return FailedWith(carried.error);
     case Kind::NotOurs:
-      return {InstallResult::Failed, "no Dashwatch version marker in " + carriedPlugin.string()};
+      return {InstallResult::NotAPlugin, Utf8(carriedPlugin)};
     case Kind::Ours:
       break;
   }

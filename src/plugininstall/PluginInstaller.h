@@ -15,12 +15,13 @@ enum class InstallResult {
   NothingToRemove,    // Remove: there was no file of that name
   FolderNotWritable,  // the plugins folder cannot be made or written
   FileInUse,          // the game holds the plugin (Windows, while the game runs)
+  NotAPlugin,         // the carried file has no version marker: nothing was written
   Failed,             // anything else: the detail says what
 };
 
-// What an install or a removal did. detail: for a failure, the system's own words (or what
-// was wrong with the carried plugin); for Updated, AlreadyCurrent and NewerKept, the version
-// that was there; otherwise empty.
+// What an install or a removal did. detail: for a failure, the system's own words (for
+// NotAPlugin, the carried file's path); for Updated, AlreadyCurrent and NewerKept, the version
+// that was there; otherwise empty. Texts for the user are made from the result by the caller.
 struct InstallOutcome {
   InstallResult result = InstallResult::Failed;
   std::string detail;

@@ -116,9 +116,7 @@ TEST_F(PluginInstallerTest, ACarriedFileThatIsNotAPluginFailsAndWritesNothing) {
   EXPECT_EQ(Install(game_.Root() / "none.so", game_.PluginsFolder()).result, InstallResult::Failed);
   const std::filesystem::path notOurs = game_.Root() / "carried" / "other.so";
   WriteBytes(notOurs, "no marker");
-  const InstallOutcome outcome = Install(notOurs, game_.PluginsFolder());
-  EXPECT_EQ(outcome.result, InstallResult::Failed);
-  EXPECT_FALSE(outcome.detail.empty());
+  EXPECT_EQ(Install(notOurs, game_.PluginsFolder()).result, InstallResult::NotAPlugin);
   EXPECT_FALSE(std::filesystem::exists(game_.PluginsFolder()));
 }
 
