@@ -126,6 +126,10 @@
         <comment>status panel 48 px wide</comment>
         <translation>Pause</translation>
     </message>
+    <message>
+        <source>The game is not running</source>
+        <translation>Das Spiel läuft nicht</translation>
+    </message>
 </context>
 <context>
     <name>DashboardStatusBar</name>

@@ -126,6 +126,10 @@
         <comment>status panel 48 px wide</comment>
         <translation>Paused</translation>
     </message>
+    <message>
+        <source>The game is not running</source>
+        <translation>The game is not running</translation>
+    </message>
 </context>
 <context>
     <name>DashboardStatusBar</name>

@@ -126,6 +126,10 @@
         <comment>status panel 48 px wide</comment>
         <translation>Pausa</translation>
     </message>
+    <message>
+        <source>The game is not running</source>
+        <translation>El juego no está en marcha</translation>
+    </message>
 </context>
 <context>
     <name>DashboardStatusBar</name>

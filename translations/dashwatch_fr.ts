@@ -126,6 +126,10 @@
         <comment>status panel 48 px wide</comment>
         <translation>Pause</translation>
     </message>
+    <message>
+        <source>The game is not running</source>
+        <translation>Le jeu n&apos;est pas lancé</translation>
+    </message>
 </context>
 <context>
     <name>DashboardStatusBar</name>

@@ -126,6 +126,10 @@
         <comment>status panel 48 px wide</comment>
         <translation>ポーズ</translation>
     </message>
+    <message>
+        <source>The game is not running</source>
+        <translation>ゲームが起動していません</translation>
+    </message>
 </context>
 <context>
     <name>DashboardStatusBar</name>

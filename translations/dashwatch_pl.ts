@@ -126,6 +126,10 @@
         <comment>status panel 48 px wide</comment>
         <translation>Pauza</translation>
     </message>
+    <message>
+        <source>The game is not running</source>
+        <translation>Gra nie jest uruchomiona</translation>
+    </message>
 </context>
 <context>
     <name>DashboardStatusBar</name>

@@ -126,6 +126,10 @@
         <comment>status panel 48 px wide</comment>
         <translation>Пауза</translation>
     </message>
+    <message>
+        <source>The game is not running</source>
+        <translation>Игра не запущена</translation>
+    </message>
 </context>
 <context>
     <name>DashboardStatusBar</name>

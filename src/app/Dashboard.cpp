@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include "games/SteamLibraries.h"
 #include "session/CueBufferAllocationFailed.h"
 #include "texts/Languages.h"
 #include "window/OwnMessageBox.h"
@@ -14,7 +15,7 @@ Dashboard::Dashboard(const std::filesystem::path& settingsFile, const ProgramPla
   translations_.Use(texts::ChooseLanguage(QLocale::system().uiLanguages(), {}));
   settings_.emplace(settingsFile);
   try {
-    session_.emplace(*settings_, translations_, places.sounds);
+    session_.emplace(*settings_, translations_, places.sounds, games::SteamPlacesOfThisUser());
   } catch (const session::CueBufferAllocationFailed&) {
     // Told in the settings' language, before the translations go.
     window::ShowOwnMessageBox(window::DashboardWindow::MemoryMessage());

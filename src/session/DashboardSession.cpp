@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include "CueBufferAllocationFailed.h"
+#include "GamePluginPresence.h"
 #include "sound/FileAccess.h"
 #include "telemetry/PollCycle.h"
 #include "telemetry/TelemetryFetcher.h"
@@ -26,11 +27,13 @@ sound::CueKind SoundOf(cues::LimitCue cue) {
 }  // namespace
 
 DashboardSession::DashboardSession(LiveSettings& settings, texts::Translations& translations,
-                                   sound::SoundFiles sounds, QObject* parent)
+                                   sound::SoundFiles sounds, games::SteamPlaces steam,
+                                   QObject* parent)
     : QObject(parent),
       settings_(settings),
       translations_(translations),
       sounds_(std::move(sounds)),
+      steam_(std::move(steam)),
       cueBufferSize_(settings.Values().SEBufferSize) {
   // A language not on offer counts as automatic and is not written back.
   settings::SettingsValues values = settings_.Values();
@@ -66,6 +69,8 @@ void DashboardSession::Guarded(Work&& work) noexcept {
 }
 
 void DashboardSession::Start() {
+  gameServesThisMachine_ =
+      AddressIsThisMachine(settings_.Values().Adress) && PluginInstalledInAGame(steam_);
   polling_ = true;
   pollLoop_->Start();
   emit pollingChanged(true);
@@ -126,6 +131,12 @@ void DashboardSession::EndCycle(const std::string& body, const telemetry::FetchF
   if (reading.conversionError) throw *reading.conversionError;
   // No document this cycle: a rest stop counting down or a range would be stale.
   if (!reading.documentRead) emit tripChanged(std::nullopt);
+  // Nothing listens on this machine: refused at once, or (Windows retries a refused
+  // connection) no connection within the time limit.
+  if (gameServesThisMachine_ && (failure.kind == telemetry::FetchFailureKind::ConnectionRefused ||
+                                 failure.kind == telemetry::FetchFailureKind::ConnectTimedOut)) {
+    emit gameNotRunning();
+  }
 }
 
 void DashboardSession::Halted(std::exception_ptr error) {

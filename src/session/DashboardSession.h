@@ -15,6 +15,7 @@
 #include "LiveSettings.h"
 #include "PollLoop.h"
 #include "ShownReadouts.h"
+#include "games/SteamLibraries.h"
 #include "sound/AlarmSound.h"
 #include "sound/AudioOutput.h"
 #include "sound/CueBufferProblem.h"
@@ -43,10 +44,12 @@ class DashboardSession final : public QObject, public PollLoop::Cycle {
   Q_OBJECT
 
  public:
-  // Allocates the cue buffer of the settings' size and opens the alarm from `sounds`. Throws
+  // Allocates the cue buffer of the settings' size and opens the alarm from `sounds`; the
+  // games with Dashwatch's plugin are looked for in the `steam` libraries. Throws
   // CueBufferAllocationFailed when the buffer cannot be had.
   DashboardSession(LiveSettings& settings, texts::Translations& translations,
-                   sound::SoundFiles sounds, QObject* parent = nullptr);
+                   sound::SoundFiles sounds, games::SteamPlaces steam = {},
+                   QObject* parent = nullptr);
   ~DashboardSession() override;
   DashboardSession(const DashboardSession&) = delete;
   DashboardSession& operator=(const DashboardSession&) = delete;
@@ -94,6 +97,9 @@ class DashboardSession final : public QObject, public PollLoop::Cycle {
   void tripChanged(const std::optional<telemetry::TripReadings>& trip);
   // Stop emptied the connection state, the fuel, the odometer and the game's panel.
   void statusEmptied();
+  // A cycle found no server on this machine while a game has Dashwatch's plugin: the game is
+  // not running (rather than something being wrong).
+  void gameNotRunning();
   // Before the cue plays: tell the user now; the cue then plays unscaled.
   void cueBufferProblem(sound::CueBufferProblem problem);
   // Why the voice could not say something, in one line; empty once it says one.
@@ -137,6 +143,9 @@ class DashboardSession final : public QObject, public PollLoop::Cycle {
   LiveSettings& settings_;
   texts::Translations& translations_;
   sound::SoundFiles sounds_;
+  games::SteamPlaces steam_;
+  // Whether a refused connection means that the game is not running; looked at each Start.
+  bool gameServesThisMachine_ = false;
   sound::AudioOutput audioOutput_;
   sound::CuePlayer cuePlayer_{audioOutput_, sounds_};
   sound::AlarmSound alarmSound_{audioOutput_};

@@ -86,6 +86,12 @@ CoDriverTexts::Panel CoDriverTexts::GamePanel(const telemetry::TripReadings& tri
           left <= cues::CoDriverWarnings::kRestStopSoon};
 }
 
+CoDriverTexts::Panel CoDriverTexts::GameNotRunningPanel(const cues::CoDriverChoices& shown) {
+  if (shown == cues::CoDriverChoices{false, false, false}) return {};
+  return {tr("Offline", "status panel 48 px wide: the game is not running"),
+          tr("The game is not running"), false};
+}
+
 CoDriverTexts::Panel CoDriverTexts::RangePanel(const telemetry::TripReadings& trip,
                                                const cues::CoDriverChoices& shown, bool miles) {
   Panel panel;

@@ -27,6 +27,9 @@ class CoDriverTexts {
   static Panel GamePanel(const telemetry::TripReadings& trip, const cues::CoDriverChoices& shown);
   // The fuel panel: the fuel range, marked when it falls short of the destination; its
   // tooltip also gives the delivery's slack. With the fuel not shown, the slack alone.
+  // No server answers on this computer while a game has Dashwatch's plugin: the game is not
+  // running. Nothing when every subject is off.
+  static Panel GameNotRunningPanel(const cues::CoDriverChoices& shown);
   static Panel RangePanel(const telemetry::TripReadings& trip, const cues::CoDriverChoices& shown,
                           bool miles);
   // The delivery's slack in full ("on time, 1 h 10 min to spare", "late by 20 min"); empty

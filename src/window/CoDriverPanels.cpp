@@ -33,15 +33,18 @@ void CoDriverPanels::Show(const telemetry::TripReadings& trip, const cues::CoDri
   const bool same = trip_ == trip && !gamePanelEmptied_ && rendered_ == Rendering{shown, miles};
   trip_ = trip;
   gamePanelEmptied_ = false;
+  gameNotRunning_ = false;
   if (!same) Render(shown, miles);
 }
 
 void CoDriverPanels::Refresh(const cues::CoDriverChoices& shown, bool miles) {
   if (trip_) Render(shown, miles);
+  if (gameNotRunning_) ShowGameNotRunning(shown);
 }
 
 void CoDriverPanels::EmptyGamePanel() {
   gamePanelEmptied_ = true;
+  gameNotRunning_ = false;
   rendered_.reset();
   ShowPanel(gamePanel_, {}, plain_);
 }
@@ -49,8 +52,14 @@ void CoDriverPanels::EmptyGamePanel() {
 void CoDriverPanels::Clear() {
   trip_.reset();
   rendered_.reset();
+  gameNotRunning_ = false;
   ShowPanel(gamePanel_, {}, plain_);
   ShowPanel(rangePanel_, {}, plain_);
+}
+
+void CoDriverPanels::ShowGameNotRunning(const cues::CoDriverChoices& shown) {
+  gameNotRunning_ = true;
+  ShowPanel(gamePanel_, texts::CoDriverTexts::GameNotRunningPanel(shown), plain_);
 }
 
 void CoDriverPanels::Render(const cues::CoDriverChoices& shown, bool miles) {

@@ -25,6 +25,8 @@ class CoDriverPanels {
   void EmptyGamePanel();
   // A cycle without a document: the game's state and the trip are not known any more.
   void Clear();
+  // After Clear: nothing answers on this computer and a game has Dashwatch's plugin.
+  void ShowGameNotRunning(const cues::CoDriverChoices& shown);
 
  private:
   void Render(const cues::CoDriverChoices& shown, bool miles);
@@ -34,6 +36,7 @@ class CoDriverPanels {
   QPalette plain_;
   std::optional<telemetry::TripReadings> trip_;
   bool gamePanelEmptied_ = false;
+  bool gameNotRunning_ = false;
   // What the panels were last made with; none after they were emptied.
   struct Rendering {
     cues::CoDriverChoices shown;

@@ -93,6 +93,10 @@ void DashboardStatusBar::ShowTrip(const std::optional<telemetry::TripReadings>& 
   }
 }
 
+void DashboardStatusBar::ShowGameNotRunning(const settings::SettingsValues& chosen) {
+  coDriverPanels_->ShowGameNotRunning(session::CoDriverChoicesOf(chosen));
+}
+
 void DashboardStatusBar::Empty() {
   connection_.reset();
   ShowConnectionText();

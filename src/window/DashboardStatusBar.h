@@ -31,6 +31,8 @@ class DashboardStatusBar {
   void Show(const session::ReadoutDisplays& readouts);
   void ShowTrip(const std::optional<telemetry::TripReadings>& trip,
                 const settings::SettingsValues& chosen);
+  // Panel 3: the game is not running (after a cycle without a document).
+  void ShowGameNotRunning(const settings::SettingsValues& chosen);
   // Stop: the connection state, fuel, odometer and the game's panel are emptied.
   void Empty();
   // Sets every text in the current language and units, with the co-driver's subjects chosen.

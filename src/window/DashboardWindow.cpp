@@ -76,6 +76,8 @@ void DashboardWindow::ConnectSession() {
             statusBar_->ShowTrip(trip, session_.Settings().Values());
           });
   connect(&session_, &DashboardSession::statusEmptied, this, [this] { statusBar_->Empty(); });
+  connect(&session_, &DashboardSession::gameNotRunning, this,
+          [this] { statusBar_->ShowGameNotRunning(session_.Settings().Values()); });
   connect(&session_, &DashboardSession::cueBufferProblem, this,
           &DashboardWindow::OnCueBufferProblem);
   connect(&session_, &DashboardSession::voiceReported, this, &DashboardWindow::OnVoiceReported);

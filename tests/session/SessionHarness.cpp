@@ -53,11 +53,12 @@ void DocumentServer::Serve(std::string body, int status) {
   status_ = status;
 }
 
-SessionHarness::SessionHarness(settings::SettingsValues values) : settings_(values) {
+SessionHarness::SessionHarness(settings::SettingsValues values, games::SteamPlaces steam)
+    : settings_(values) {
   previousDirectory_ = QDir::currentPath();
   QDir::setCurrent(dir_.path());
   QDir().mkpath(QStringLiteral("data"));
-  session_.emplace(settings_, translations_, sound::SoundFiles());
+  session_.emplace(settings_, translations_, sound::SoundFiles(), std::move(steam));
   RecordSignals();
 }
 
@@ -88,6 +89,8 @@ void SessionHarness::RecordSignals() {
   QObject::connect(session, &DashboardSession::tripChanged,
                    [&log](const auto& trip) { log.push_back(trip ? "trip" : "no trip"); });
   QObject::connect(session, &DashboardSession::statusEmptied, [&log] { log.push_back("emptied"); });
+  QObject::connect(session, &DashboardSession::gameNotRunning,
+                   [&log] { log.push_back("game not running"); });
   QObject::connect(session, &DashboardSession::cueBufferProblem,
                    [&log](sound::CueBufferProblem) { log.push_back("cue problem"); });
   QObject::connect(session, &DashboardSession::voiceReported,

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "LoopbackServer.h"
+#include "games/SteamLibraries.h"
 #include "session/DashboardSession.h"
 #include "session/LiveSettings.h"
 #include "texts/Translations.h"
@@ -44,7 +45,8 @@ struct SessionRecord {
 // The current directory is a temporary one with data/ for the cue sounds a test writes.
 class SessionHarness {
  public:
-  explicit SessionHarness(settings::SettingsValues values = {});
+  // The session looks for games in the Steam libraries of `steam` (none by default).
+  explicit SessionHarness(settings::SettingsValues values = {}, games::SteamPlaces steam = {});
   ~SessionHarness();
 
   LiveSettings& Settings() { return settings_; }

@@ -9,7 +9,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPalette>
+#include <QTest>
 
+#include "FakeSteamHome.h"
+#include "RawPort.h"
 #include "TripDocument.h"
 #include "WindowHarness.h"
 
@@ -211,6 +214,28 @@ TEST_F(CoDriverPanelsTest, StopEmptiesTheGamesPanelAndTheRangeStaysAsTheReadouts
   Find<QComboBox>("UnitsChoice")->setCurrentIndex(1);
   EXPECT_EQ(Shown(3).text, "");
   EXPECT_EQ(Shown(4).text, "!74");
+}
+
+// Nothing answers on this computer: with Dashwatch's plugin in a game, the game is not running;
+// without it, as before, nothing is known of the game. Panel 0 says "Server not found" either
+// way.
+TEST_F(CoDriverPanelsTest, ARefusedConnectionWithThePluginInAGameSaysTheGameIsNotRunning) {
+  for (const bool pluginInstalled : {true, false}) {
+    SCOPED_TRACE(pluginInstalled ? "plugin installed" : "no plugin");
+    const testsupport::FakeSteamHome steam(
+        Directory() / (pluginInstalled ? "home-with" : "home-without"), pluginInstalled);
+    steam_ = {steam.Home(), {}};
+    const testsupport::RawPort refusing(false);
+    WriteSettings("[Option]\nAdress=http://127.0.0.1\nPort=" + refusing.Port() + "\nLanguage=en\n");
+    Open();
+    Click("Button1");
+    ASSERT_TRUE(WaitFor([&] { return Panel(0) == "Server not found"; }));
+    QTest::qWait(500);
+    EXPECT_EQ(Shown(3).text, pluginInstalled ? "Offline" : "");
+    EXPECT_EQ(Shown(3).tip, pluginInstalled ? "The game is not running" : "");
+    EXPECT_EQ(Panel(0), "Server not found");
+    form_.reset();
+  }
 }
 
 // Without a document the game's state and the trip are unknown: a countdown left on show

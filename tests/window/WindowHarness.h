@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include "TelemetryServer.h"
+#include "games/SteamLibraries.h"
 #include "session/DashboardSession.h"
 #include "session/LiveSettings.h"
 #include "texts/Translations.h"
@@ -81,6 +82,8 @@ class WindowTest : public ::testing::Test {
   // session::CueBufferAllocationFailed, as the program ends then.
   DashboardWindow& Open();
   session::DashboardSession& Session() const { return *pieces_->session; }
+  // The Steam libraries the next Open's session looks for games in (none unless set).
+  games::SteamPlaces steam_;
   // A window whose settings name the loopback server, with these [Option] lines besides.
   DashboardWindow& OpenPolling(const std::string& moreOptions = {});
 
