@@ -33,6 +33,8 @@ struct ConnectionReport {
   telemetry::ConnectionState state = telemetry::ConnectionState::NotFound;
   telemetry::FetchFailure failure;
   std::string url;
+
+  bool operator==(const ConnectionReport&) const = default;
 };
 
 // The running dashboard without its window: the poll loop, the audio, the cue player, the

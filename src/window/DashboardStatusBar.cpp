@@ -55,8 +55,7 @@ DashboardStatusBar::DashboardStatusBar(QWidget* window) {
 }
 
 void DashboardStatusBar::ShowConnection(const session::ConnectionReport& report) {
-  const bool changed = !connection_ || connection_->state != report.state ||
-                       connection_->failure != report.failure || connection_->url != report.url;
+  const bool changed = connection_ != report;
   connection_ = report;
   if (changed) ShowConnectionText();
 }
