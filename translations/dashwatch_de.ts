@@ -194,6 +194,149 @@
     </message>
 </context>
 <context>
+    <name>GameTexts</name>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Euro Truck Simulator 2</source>
+        <translation>Euro Truck Simulator 2</translation>
+    </message>
+    <message>
+        <source>American Truck Simulator</source>
+        <translation>American Truck Simulator</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Linux and Windows builds</source>
+        <translation>Linux- und Windows-Version</translation>
+    </message>
+    <message>
+        <source>Linux build</source>
+        <translation>Linux-Version</translation>
+    </message>
+    <message>
+        <source>Windows build</source>
+        <translation>Windows-Version</translation>
+    </message>
+    <message>
+        <source>plugin not installed</source>
+        <translation>Plugin nicht installiert</translation>
+    </message>
+    <message>
+        <source>plugin %1 installed</source>
+        <translation>Plugin %1 installiert</translation>
+    </message>
+    <message>
+        <source>plugin %1 installed, %2 to update to</source>
+        <translation>Plugin %1 installiert, Update auf %2 verfügbar</translation>
+    </message>
+    <message>
+        <source>plugin %1 installed, newer than this Dashwatch&apos;s</source>
+        <translation>Plugin %1 installiert, neuer als das dieses Dashwatch</translation>
+    </message>
+    <message>
+        <source>another file has the plugin&apos;s name</source>
+        <translation>eine andere Datei trägt den Namen des Plugins</translation>
+    </message>
+    <message>
+        <source>the plugin&apos;s file cannot be read</source>
+        <translation>die Datei des Plugins ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installieren</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Choose the game&apos;s folder…</source>
+        <translation>Spielordner wählen…</translation>
+    </message>
+    <message>
+        <source>The game&apos;s folder</source>
+        <translation>Spielordner</translation>
+    </message>
+    <message>
+        <source>No game found in the Steam libraries.</source>
+        <translation>Kein Spiel in den Steam-Bibliotheken gefunden.</translation>
+    </message>
+    <message>
+        <source>Neither game is in %1.</source>
+        <translation>In %1 ist keines der beiden Spiele.</translation>
+    </message>
+    <message>
+        <source>Plugin %1 installed.</source>
+        <translation>Plugin %1 installiert.</translation>
+    </message>
+    <message>
+        <source>Plugin updated from %1 to %2.</source>
+        <translation>Plugin von %1 auf %2 aktualisiert.</translation>
+    </message>
+    <message>
+        <source>Plugin %1 was already installed.</source>
+        <translation>Plugin %1 war bereits installiert.</translation>
+    </message>
+    <message>
+        <source>A newer plugin (%1) is installed: left as it is.</source>
+        <translation>Ein neueres Plugin (%1) ist installiert: unverändert gelassen.</translation>
+    </message>
+    <message>
+        <source>Another file has the plugin&apos;s name: left as it is.</source>
+        <translation>Eine andere Datei trägt den Namen des Plugins: unverändert gelassen.</translation>
+    </message>
+    <message>
+        <source>Plugin removed.</source>
+        <translation>Plugin entfernt.</translation>
+    </message>
+    <message>
+        <source>No plugin to remove.</source>
+        <translation>Kein Plugin zu entfernen.</translation>
+    </message>
+    <message>
+        <source>Dashwatch may not write to the game&apos;s plugins folder (%1).</source>
+        <translation>Dashwatch darf nicht in den Plugin-Ordner des Spiels schreiben (%1).</translation>
+    </message>
+    <message>
+        <source>The game is running and holds the plugin: close it and try again.</source>
+        <translation>Das Spiel läuft und hält das Plugin: beenden Sie es und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>This copy of Dashwatch does not carry the plugin %1.</source>
+        <translation>Dieses Dashwatch enthält das Plugin %1 nicht.</translation>
+    </message>
+    <message>
+        <source>The plugin could not be written (%1).</source>
+        <translation>Das Plugin konnte nicht geschrieben werden (%1).</translation>
+    </message>
+    <message>
+        <source>Replace the file?</source>
+        <translation>Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1 is not Dashwatch&apos;s plugin. Replace it with Dashwatch&apos;s plugin?</source>
+        <translation>%1 ist nicht das Plugin von Dashwatch. Durch das Plugin von Dashwatch ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1 has Dashwatch&apos;s plugin %2; this Dashwatch brings %3: update it in Preferences.</source>
+        <translation>%1 hat das Dashwatch-Plugin %2; dieses Dashwatch bringt %3 mit: in den Optionen aktualisieren.</translation>
+    </message>
+</context>
+<context>
     <name>Languages</name>
     <message>
         <source>English</source>

@@ -194,6 +194,149 @@
     </message>
 </context>
 <context>
+    <name>GameTexts</name>
+    <message>
+        <source>Game</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>Euro Truck Simulator 2</source>
+        <translation>Euro Truck Simulator 2</translation>
+    </message>
+    <message>
+        <source>American Truck Simulator</source>
+        <translation>American Truck Simulator</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Linux and Windows builds</source>
+        <translation>Linux and Windows builds</translation>
+    </message>
+    <message>
+        <source>Linux build</source>
+        <translation>Linux build</translation>
+    </message>
+    <message>
+        <source>Windows build</source>
+        <translation>Windows build</translation>
+    </message>
+    <message>
+        <source>plugin not installed</source>
+        <translation>plugin not installed</translation>
+    </message>
+    <message>
+        <source>plugin %1 installed</source>
+        <translation>plugin %1 installed</translation>
+    </message>
+    <message>
+        <source>plugin %1 installed, %2 to update to</source>
+        <translation>plugin %1 installed, %2 to update to</translation>
+    </message>
+    <message>
+        <source>plugin %1 installed, newer than this Dashwatch&apos;s</source>
+        <translation>plugin %1 installed, newer than this Dashwatch&apos;s</translation>
+    </message>
+    <message>
+        <source>another file has the plugin&apos;s name</source>
+        <translation>another file has the plugin&apos;s name</translation>
+    </message>
+    <message>
+        <source>the plugin&apos;s file cannot be read</source>
+        <translation>the plugin&apos;s file cannot be read</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Install</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Choose the game&apos;s folder…</source>
+        <translation>Choose the game&apos;s folder…</translation>
+    </message>
+    <message>
+        <source>The game&apos;s folder</source>
+        <translation>The game&apos;s folder</translation>
+    </message>
+    <message>
+        <source>No game found in the Steam libraries.</source>
+        <translation>No game found in the Steam libraries.</translation>
+    </message>
+    <message>
+        <source>Neither game is in %1.</source>
+        <translation>Neither game is in %1.</translation>
+    </message>
+    <message>
+        <source>Plugin %1 installed.</source>
+        <translation>Plugin %1 installed.</translation>
+    </message>
+    <message>
+        <source>Plugin updated from %1 to %2.</source>
+        <translation>Plugin updated from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Plugin %1 was already installed.</source>
+        <translation>Plugin %1 was already installed.</translation>
+    </message>
+    <message>
+        <source>A newer plugin (%1) is installed: left as it is.</source>
+        <translation>A newer plugin (%1) is installed: left as it is.</translation>
+    </message>
+    <message>
+        <source>Another file has the plugin&apos;s name: left as it is.</source>
+        <translation>Another file has the plugin&apos;s name: left as it is.</translation>
+    </message>
+    <message>
+        <source>Plugin removed.</source>
+        <translation>Plugin removed.</translation>
+    </message>
+    <message>
+        <source>No plugin to remove.</source>
+        <translation>No plugin to remove.</translation>
+    </message>
+    <message>
+        <source>Dashwatch may not write to the game&apos;s plugins folder (%1).</source>
+        <translation>Dashwatch may not write to the game&apos;s plugins folder (%1).</translation>
+    </message>
+    <message>
+        <source>The game is running and holds the plugin: close it and try again.</source>
+        <translation>The game is running and holds the plugin: close it and try again.</translation>
+    </message>
+    <message>
+        <source>This copy of Dashwatch does not carry the plugin %1.</source>
+        <translation>This copy of Dashwatch does not carry the plugin %1.</translation>
+    </message>
+    <message>
+        <source>The plugin could not be written (%1).</source>
+        <translation>The plugin could not be written (%1).</translation>
+    </message>
+    <message>
+        <source>Replace the file?</source>
+        <translation>Replace the file?</translation>
+    </message>
+    <message>
+        <source>%1 is not Dashwatch&apos;s plugin. Replace it with Dashwatch&apos;s plugin?</source>
+        <translation>%1 is not Dashwatch&apos;s plugin. Replace it with Dashwatch&apos;s plugin?</translation>
+    </message>
+    <message>
+        <source>%1 has Dashwatch&apos;s plugin %2; this Dashwatch brings %3: update it in Preferences.</source>
+        <translation>%1 has Dashwatch&apos;s plugin %2; this Dashwatch brings %3: update it in Preferences.</translation>
+    </message>
+</context>
+<context>
     <name>Languages</name>
     <message>
         <source>English</source>

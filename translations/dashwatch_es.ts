@@ -194,6 +194,149 @@
     </message>
 </context>
 <context>
+    <name>GameTexts</name>
+    <message>
+        <source>Game</source>
+        <translation>Juego</translation>
+    </message>
+    <message>
+        <source>Euro Truck Simulator 2</source>
+        <translation>Euro Truck Simulator 2</translation>
+    </message>
+    <message>
+        <source>American Truck Simulator</source>
+        <translation>American Truck Simulator</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Linux and Windows builds</source>
+        <translation>Versiones Linux y Windows</translation>
+    </message>
+    <message>
+        <source>Linux build</source>
+        <translation>Versión Linux</translation>
+    </message>
+    <message>
+        <source>Windows build</source>
+        <translation>Versión Windows</translation>
+    </message>
+    <message>
+        <source>plugin not installed</source>
+        <translation>plugin no instalado</translation>
+    </message>
+    <message>
+        <source>plugin %1 installed</source>
+        <translation>plugin %1 instalado</translation>
+    </message>
+    <message>
+        <source>plugin %1 installed, %2 to update to</source>
+        <translation>plugin %1 instalado, actualización a %2 disponible</translation>
+    </message>
+    <message>
+        <source>plugin %1 installed, newer than this Dashwatch&apos;s</source>
+        <translation>plugin %1 instalado, más reciente que el de este Dashwatch</translation>
+    </message>
+    <message>
+        <source>another file has the plugin&apos;s name</source>
+        <translation>otro archivo tiene el nombre del plugin</translation>
+    </message>
+    <message>
+        <source>the plugin&apos;s file cannot be read</source>
+        <translation>no se puede leer el archivo del plugin</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Instalar</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Choose the game&apos;s folder…</source>
+        <translation>Elegir la carpeta del juego…</translation>
+    </message>
+    <message>
+        <source>The game&apos;s folder</source>
+        <translation>Carpeta del juego</translation>
+    </message>
+    <message>
+        <source>No game found in the Steam libraries.</source>
+        <translation>No se encontró ningún juego en las bibliotecas de Steam.</translation>
+    </message>
+    <message>
+        <source>Neither game is in %1.</source>
+        <translation>Ninguno de los dos juegos está en %1.</translation>
+    </message>
+    <message>
+        <source>Plugin %1 installed.</source>
+        <translation>Plugin %1 instalado.</translation>
+    </message>
+    <message>
+        <source>Plugin updated from %1 to %2.</source>
+        <translation>Plugin actualizado de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Plugin %1 was already installed.</source>
+        <translation>El plugin %1 ya estaba instalado.</translation>
+    </message>
+    <message>
+        <source>A newer plugin (%1) is installed: left as it is.</source>
+        <translation>Hay un plugin más reciente (%1) instalado: se deja como está.</translation>
+    </message>
+    <message>
+        <source>Another file has the plugin&apos;s name: left as it is.</source>
+        <translation>Otro archivo tiene el nombre del plugin: se deja como está.</translation>
+    </message>
+    <message>
+        <source>Plugin removed.</source>
+        <translation>Plugin quitado.</translation>
+    </message>
+    <message>
+        <source>No plugin to remove.</source>
+        <translation>No hay ningún plugin que quitar.</translation>
+    </message>
+    <message>
+        <source>Dashwatch may not write to the game&apos;s plugins folder (%1).</source>
+        <translation>Dashwatch no puede escribir en la carpeta de plugins del juego (%1).</translation>
+    </message>
+    <message>
+        <source>The game is running and holds the plugin: close it and try again.</source>
+        <translation>El juego está en marcha y usa el plugin: ciérrelo y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>This copy of Dashwatch does not carry the plugin %1.</source>
+        <translation>Esta copia de Dashwatch no incluye el plugin %1.</translation>
+    </message>
+    <message>
+        <source>The plugin could not be written (%1).</source>
+        <translation>No se pudo escribir el plugin (%1).</translation>
+    </message>
+    <message>
+        <source>Replace the file?</source>
+        <translation>¿Reemplazar el archivo?</translation>
+    </message>
+    <message>
+        <source>%1 is not Dashwatch&apos;s plugin. Replace it with Dashwatch&apos;s plugin?</source>
+        <translation>%1 no es el plugin de Dashwatch. ¿Reemplazarlo por el plugin de Dashwatch?</translation>
+    </message>
+    <message>
+        <source>%1 has Dashwatch&apos;s plugin %2; this Dashwatch brings %3: update it in Preferences.</source>
+        <translation>%1 tiene el plugin de Dashwatch %2; este Dashwatch trae la %3: actualícelo en Preferencias.</translation>
+    </message>
+</context>
+<context>
     <name>Languages</name>
     <message>
         <source>English</source>

@@ -194,6 +194,149 @@
     </message>
 </context>
 <context>
+    <name>GameTexts</name>
+    <message>
+        <source>Game</source>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>Euro Truck Simulator 2</source>
+        <translation>Euro Truck Simulator 2</translation>
+    </message>
+    <message>
+        <source>American Truck Simulator</source>
+        <translation>American Truck Simulator</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Linux and Windows builds</source>
+        <translation>Versions Linux et Windows</translation>
+    </message>
+    <message>
+        <source>Linux build</source>
+        <translation>Version Linux</translation>
+    </message>
+    <message>
+        <source>Windows build</source>
+        <translation>Version Windows</translation>
+    </message>
+    <message>
+        <source>plugin not installed</source>
+        <translation>plugin non installé</translation>
+    </message>
+    <message>
+        <source>plugin %1 installed</source>
+        <translation>plugin %1 installé</translation>
+    </message>
+    <message>
+        <source>plugin %1 installed, %2 to update to</source>
+        <translation>plugin %1 installé, mise à jour %2 disponible</translation>
+    </message>
+    <message>
+        <source>plugin %1 installed, newer than this Dashwatch&apos;s</source>
+        <translation>plugin %1 installé, plus récent que celui de ce Dashwatch</translation>
+    </message>
+    <message>
+        <source>another file has the plugin&apos;s name</source>
+        <translation>un autre fichier porte le nom du plugin</translation>
+    </message>
+    <message>
+        <source>the plugin&apos;s file cannot be read</source>
+        <translation>le fichier du plugin est illisible</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Choose the game&apos;s folder…</source>
+        <translation>Choisir le dossier du jeu…</translation>
+    </message>
+    <message>
+        <source>The game&apos;s folder</source>
+        <translation>Dossier du jeu</translation>
+    </message>
+    <message>
+        <source>No game found in the Steam libraries.</source>
+        <translation>Aucun jeu trouvé dans les bibliothèques Steam.</translation>
+    </message>
+    <message>
+        <source>Neither game is in %1.</source>
+        <translation>Aucun des deux jeux ne se trouve dans %1.</translation>
+    </message>
+    <message>
+        <source>Plugin %1 installed.</source>
+        <translation>Plugin %1 installé.</translation>
+    </message>
+    <message>
+        <source>Plugin updated from %1 to %2.</source>
+        <translation>Plugin mis à jour de %1 vers %2.</translation>
+    </message>
+    <message>
+        <source>Plugin %1 was already installed.</source>
+        <translation>Le plugin %1 était déjà installé.</translation>
+    </message>
+    <message>
+        <source>A newer plugin (%1) is installed: left as it is.</source>
+        <translation>Un plugin plus récent (%1) est installé : laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>Another file has the plugin&apos;s name: left as it is.</source>
+        <translation>Un autre fichier porte le nom du plugin : laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>Plugin removed.</source>
+        <translation>Plugin supprimé.</translation>
+    </message>
+    <message>
+        <source>No plugin to remove.</source>
+        <translation>Aucun plugin à supprimer.</translation>
+    </message>
+    <message>
+        <source>Dashwatch may not write to the game&apos;s plugins folder (%1).</source>
+        <translation>Dashwatch n&apos;a pas le droit d&apos;écrire dans le dossier des plugins du jeu (%1).</translation>
+    </message>
+    <message>
+        <source>The game is running and holds the plugin: close it and try again.</source>
+        <translation>Le jeu est lancé et utilise le plugin : fermez-le et réessayez.</translation>
+    </message>
+    <message>
+        <source>This copy of Dashwatch does not carry the plugin %1.</source>
+        <translation>Cette copie de Dashwatch ne contient pas le plugin %1.</translation>
+    </message>
+    <message>
+        <source>The plugin could not be written (%1).</source>
+        <translation>Le plugin n&apos;a pas pu être écrit (%1).</translation>
+    </message>
+    <message>
+        <source>Replace the file?</source>
+        <translation>Remplacer le fichier ?</translation>
+    </message>
+    <message>
+        <source>%1 is not Dashwatch&apos;s plugin. Replace it with Dashwatch&apos;s plugin?</source>
+        <translation>%1 n&apos;est pas le plugin de Dashwatch. Le remplacer par le plugin de Dashwatch ?</translation>
+    </message>
+    <message>
+        <source>%1 has Dashwatch&apos;s plugin %2; this Dashwatch brings %3: update it in Preferences.</source>
+        <translation>%1 a le plugin Dashwatch %2 ; ce Dashwatch apporte la %3 : mettez-le à jour dans les Préférences.</translation>
+    </message>
+</context>
+<context>
     <name>Languages</name>
     <message>
         <source>English</source>

@@ -194,6 +194,149 @@
     </message>
 </context>
 <context>
+    <name>GameTexts</name>
+    <message>
+        <source>Game</source>
+        <translation>ゲーム</translation>
+    </message>
+    <message>
+        <source>Euro Truck Simulator 2</source>
+        <translation>Euro Truck Simulator 2</translation>
+    </message>
+    <message>
+        <source>American Truck Simulator</source>
+        <translation>American Truck Simulator</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>Linux and Windows builds</source>
+        <translation>Linux 版と Windows 版</translation>
+    </message>
+    <message>
+        <source>Linux build</source>
+        <translation>Linux 版</translation>
+    </message>
+    <message>
+        <source>Windows build</source>
+        <translation>Windows 版</translation>
+    </message>
+    <message>
+        <source>plugin not installed</source>
+        <translation>プラグイン未インストール</translation>
+    </message>
+    <message>
+        <source>plugin %1 installed</source>
+        <translation>プラグイン %1 インストール済み</translation>
+    </message>
+    <message>
+        <source>plugin %1 installed, %2 to update to</source>
+        <translation>プラグイン %1 インストール済み、%2 に更新できます</translation>
+    </message>
+    <message>
+        <source>plugin %1 installed, newer than this Dashwatch&apos;s</source>
+        <translation>プラグイン %1 インストール済み（この Dashwatch のものより新しい）</translation>
+    </message>
+    <message>
+        <source>another file has the plugin&apos;s name</source>
+        <translation>プラグインと同じ名前の別のファイルがあります</translation>
+    </message>
+    <message>
+        <source>the plugin&apos;s file cannot be read</source>
+        <translation>プラグインのファイルを読み取れません</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>インストール</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Choose the game&apos;s folder…</source>
+        <translation>ゲームのフォルダーを選択…</translation>
+    </message>
+    <message>
+        <source>The game&apos;s folder</source>
+        <translation>ゲームのフォルダー</translation>
+    </message>
+    <message>
+        <source>No game found in the Steam libraries.</source>
+        <translation>Steam ライブラリにゲームが見つかりません。</translation>
+    </message>
+    <message>
+        <source>Neither game is in %1.</source>
+        <translation>%1 にはどちらのゲームもありません。</translation>
+    </message>
+    <message>
+        <source>Plugin %1 installed.</source>
+        <translation>プラグイン %1 をインストールしました。</translation>
+    </message>
+    <message>
+        <source>Plugin updated from %1 to %2.</source>
+        <translation>プラグインを %1 から %2 に更新しました。</translation>
+    </message>
+    <message>
+        <source>Plugin %1 was already installed.</source>
+        <translation>プラグイン %1 は既にインストールされています。</translation>
+    </message>
+    <message>
+        <source>A newer plugin (%1) is installed: left as it is.</source>
+        <translation>より新しいプラグイン（%1）がインストールされているため、そのままにしました。</translation>
+    </message>
+    <message>
+        <source>Another file has the plugin&apos;s name: left as it is.</source>
+        <translation>プラグインと同じ名前の別のファイルがあるため、そのままにしました。</translation>
+    </message>
+    <message>
+        <source>Plugin removed.</source>
+        <translation>プラグインを削除しました。</translation>
+    </message>
+    <message>
+        <source>No plugin to remove.</source>
+        <translation>削除するプラグインはありません。</translation>
+    </message>
+    <message>
+        <source>Dashwatch may not write to the game&apos;s plugins folder (%1).</source>
+        <translation>Dashwatch にはゲームのプラグインフォルダーへの書き込み権限がありません（%1）。</translation>
+    </message>
+    <message>
+        <source>The game is running and holds the plugin: close it and try again.</source>
+        <translation>ゲームが起動中でプラグインを使用しています。ゲームを終了してからやり直してください。</translation>
+    </message>
+    <message>
+        <source>This copy of Dashwatch does not carry the plugin %1.</source>
+        <translation>この Dashwatch にはプラグイン %1 が含まれていません。</translation>
+    </message>
+    <message>
+        <source>The plugin could not be written (%1).</source>
+        <translation>プラグインを書き込めませんでした（%1）。</translation>
+    </message>
+    <message>
+        <source>Replace the file?</source>
+        <translation>ファイルを置き換えますか？</translation>
+    </message>
+    <message>
+        <source>%1 is not Dashwatch&apos;s plugin. Replace it with Dashwatch&apos;s plugin?</source>
+        <translation>%1 は Dashwatch のプラグインではありません。Dashwatch のプラグインで置き換えますか？</translation>
+    </message>
+    <message>
+        <source>%1 has Dashwatch&apos;s plugin %2; this Dashwatch brings %3: update it in Preferences.</source>
+        <translation>%1 の Dashwatch プラグインは %2 です。この Dashwatch には %3 が含まれています。環境設定で更新してください。</translation>
+    </message>
+</context>
+<context>
     <name>Languages</name>
     <message>
         <source>English</source>

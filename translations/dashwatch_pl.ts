@@ -194,6 +194,149 @@
     </message>
 </context>
 <context>
+    <name>GameTexts</name>
+    <message>
+        <source>Game</source>
+        <translation>Gra</translation>
+    </message>
+    <message>
+        <source>Euro Truck Simulator 2</source>
+        <translation>Euro Truck Simulator 2</translation>
+    </message>
+    <message>
+        <source>American Truck Simulator</source>
+        <translation>American Truck Simulator</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Linux and Windows builds</source>
+        <translation>Wersje dla Linuksa i Windows</translation>
+    </message>
+    <message>
+        <source>Linux build</source>
+        <translation>Wersja dla Linuksa</translation>
+    </message>
+    <message>
+        <source>Windows build</source>
+        <translation>Wersja dla Windows</translation>
+    </message>
+    <message>
+        <source>plugin not installed</source>
+        <translation>wtyczka nie jest zainstalowana</translation>
+    </message>
+    <message>
+        <source>plugin %1 installed</source>
+        <translation>wtyczka %1 zainstalowana</translation>
+    </message>
+    <message>
+        <source>plugin %1 installed, %2 to update to</source>
+        <translation>wtyczka %1 zainstalowana, dostępna aktualizacja do %2</translation>
+    </message>
+    <message>
+        <source>plugin %1 installed, newer than this Dashwatch&apos;s</source>
+        <translation>wtyczka %1 zainstalowana, nowsza niż ta z tego Dashwatch</translation>
+    </message>
+    <message>
+        <source>another file has the plugin&apos;s name</source>
+        <translation>inny plik ma nazwę wtyczki</translation>
+    </message>
+    <message>
+        <source>the plugin&apos;s file cannot be read</source>
+        <translation>nie można odczytać pliku wtyczki</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Zainstaluj</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualizuj</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Choose the game&apos;s folder…</source>
+        <translation>Wybierz folder gry…</translation>
+    </message>
+    <message>
+        <source>The game&apos;s folder</source>
+        <translation>Folder gry</translation>
+    </message>
+    <message>
+        <source>No game found in the Steam libraries.</source>
+        <translation>Nie znaleziono gry w bibliotekach Steam.</translation>
+    </message>
+    <message>
+        <source>Neither game is in %1.</source>
+        <translation>W %1 nie ma żadnej z gier.</translation>
+    </message>
+    <message>
+        <source>Plugin %1 installed.</source>
+        <translation>Zainstalowano wtyczkę %1.</translation>
+    </message>
+    <message>
+        <source>Plugin updated from %1 to %2.</source>
+        <translation>Zaktualizowano wtyczkę z %1 do %2.</translation>
+    </message>
+    <message>
+        <source>Plugin %1 was already installed.</source>
+        <translation>Wtyczka %1 była już zainstalowana.</translation>
+    </message>
+    <message>
+        <source>A newer plugin (%1) is installed: left as it is.</source>
+        <translation>Zainstalowana jest nowsza wtyczka (%1): pozostawiono ją bez zmian.</translation>
+    </message>
+    <message>
+        <source>Another file has the plugin&apos;s name: left as it is.</source>
+        <translation>Inny plik ma nazwę wtyczki: pozostawiono go bez zmian.</translation>
+    </message>
+    <message>
+        <source>Plugin removed.</source>
+        <translation>Usunięto wtyczkę.</translation>
+    </message>
+    <message>
+        <source>No plugin to remove.</source>
+        <translation>Brak wtyczki do usunięcia.</translation>
+    </message>
+    <message>
+        <source>Dashwatch may not write to the game&apos;s plugins folder (%1).</source>
+        <translation>Dashwatch nie może zapisywać w folderze wtyczek gry (%1).</translation>
+    </message>
+    <message>
+        <source>The game is running and holds the plugin: close it and try again.</source>
+        <translation>Gra jest uruchomiona i używa wtyczki: zamknij ją i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>This copy of Dashwatch does not carry the plugin %1.</source>
+        <translation>Ta kopia Dashwatch nie zawiera wtyczki %1.</translation>
+    </message>
+    <message>
+        <source>The plugin could not be written (%1).</source>
+        <translation>Nie udało się zapisać wtyczki (%1).</translation>
+    </message>
+    <message>
+        <source>Replace the file?</source>
+        <translation>Zastąpić plik?</translation>
+    </message>
+    <message>
+        <source>%1 is not Dashwatch&apos;s plugin. Replace it with Dashwatch&apos;s plugin?</source>
+        <translation>%1 nie jest wtyczką Dashwatch. Zastąpić go wtyczką Dashwatch?</translation>
+    </message>
+    <message>
+        <source>%1 has Dashwatch&apos;s plugin %2; this Dashwatch brings %3: update it in Preferences.</source>
+        <translation>%1 ma wtyczkę Dashwatch %2; ten Dashwatch zawiera %3: zaktualizuj ją w Preferencjach.</translation>
+    </message>
+</context>
+<context>
     <name>Languages</name>
     <message>
         <source>English</source>

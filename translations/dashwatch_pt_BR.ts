@@ -194,6 +194,149 @@
     </message>
 </context>
 <context>
+    <name>GameTexts</name>
+    <message>
+        <source>Game</source>
+        <translation>Jogo</translation>
+    </message>
+    <message>
+        <source>Euro Truck Simulator 2</source>
+        <translation>Euro Truck Simulator 2</translation>
+    </message>
+    <message>
+        <source>American Truck Simulator</source>
+        <translation>American Truck Simulator</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Linux and Windows builds</source>
+        <translation>Versões Linux e Windows</translation>
+    </message>
+    <message>
+        <source>Linux build</source>
+        <translation>Versão Linux</translation>
+    </message>
+    <message>
+        <source>Windows build</source>
+        <translation>Versão Windows</translation>
+    </message>
+    <message>
+        <source>plugin not installed</source>
+        <translation>plugin não instalado</translation>
+    </message>
+    <message>
+        <source>plugin %1 installed</source>
+        <translation>plugin %1 instalado</translation>
+    </message>
+    <message>
+        <source>plugin %1 installed, %2 to update to</source>
+        <translation>plugin %1 instalado, atualização para %2 disponível</translation>
+    </message>
+    <message>
+        <source>plugin %1 installed, newer than this Dashwatch&apos;s</source>
+        <translation>plugin %1 instalado, mais recente que o deste Dashwatch</translation>
+    </message>
+    <message>
+        <source>another file has the plugin&apos;s name</source>
+        <translation>outro arquivo tem o nome do plugin</translation>
+    </message>
+    <message>
+        <source>the plugin&apos;s file cannot be read</source>
+        <translation>não é possível ler o arquivo do plugin</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Instalar</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Choose the game&apos;s folder…</source>
+        <translation>Escolher a pasta do jogo…</translation>
+    </message>
+    <message>
+        <source>The game&apos;s folder</source>
+        <translation>Pasta do jogo</translation>
+    </message>
+    <message>
+        <source>No game found in the Steam libraries.</source>
+        <translation>Nenhum jogo encontrado nas bibliotecas da Steam.</translation>
+    </message>
+    <message>
+        <source>Neither game is in %1.</source>
+        <translation>Nenhum dos dois jogos está em %1.</translation>
+    </message>
+    <message>
+        <source>Plugin %1 installed.</source>
+        <translation>Plugin %1 instalado.</translation>
+    </message>
+    <message>
+        <source>Plugin updated from %1 to %2.</source>
+        <translation>Plugin atualizado de %1 para %2.</translation>
+    </message>
+    <message>
+        <source>Plugin %1 was already installed.</source>
+        <translation>O plugin %1 já estava instalado.</translation>
+    </message>
+    <message>
+        <source>A newer plugin (%1) is installed: left as it is.</source>
+        <translation>Um plugin mais recente (%1) está instalado: mantido como está.</translation>
+    </message>
+    <message>
+        <source>Another file has the plugin&apos;s name: left as it is.</source>
+        <translation>Outro arquivo tem o nome do plugin: mantido como está.</translation>
+    </message>
+    <message>
+        <source>Plugin removed.</source>
+        <translation>Plugin removido.</translation>
+    </message>
+    <message>
+        <source>No plugin to remove.</source>
+        <translation>Nenhum plugin para remover.</translation>
+    </message>
+    <message>
+        <source>Dashwatch may not write to the game&apos;s plugins folder (%1).</source>
+        <translation>O Dashwatch não pode gravar na pasta de plugins do jogo (%1).</translation>
+    </message>
+    <message>
+        <source>The game is running and holds the plugin: close it and try again.</source>
+        <translation>O jogo está em execução e usa o plugin: feche-o e tente novamente.</translation>
+    </message>
+    <message>
+        <source>This copy of Dashwatch does not carry the plugin %1.</source>
+        <translation>Esta cópia do Dashwatch não inclui o plugin %1.</translation>
+    </message>
+    <message>
+        <source>The plugin could not be written (%1).</source>
+        <translation>Não foi possível gravar o plugin (%1).</translation>
+    </message>
+    <message>
+        <source>Replace the file?</source>
+        <translation>Substituir o arquivo?</translation>
+    </message>
+    <message>
+        <source>%1 is not Dashwatch&apos;s plugin. Replace it with Dashwatch&apos;s plugin?</source>
+        <translation>%1 não é o plugin do Dashwatch. Substituí-lo pelo plugin do Dashwatch?</translation>
+    </message>
+    <message>
+        <source>%1 has Dashwatch&apos;s plugin %2; this Dashwatch brings %3: update it in Preferences.</source>
+        <translation>%1 tem o plugin do Dashwatch %2; este Dashwatch traz a %3: atualize-o em Preferências.</translation>
+    </message>
+</context>
+<context>
     <name>Languages</name>
     <message>
         <source>English</source>

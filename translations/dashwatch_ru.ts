@@ -194,6 +194,149 @@
     </message>
 </context>
 <context>
+    <name>GameTexts</name>
+    <message>
+        <source>Game</source>
+        <translation>Игра</translation>
+    </message>
+    <message>
+        <source>Euro Truck Simulator 2</source>
+        <translation>Euro Truck Simulator 2</translation>
+    </message>
+    <message>
+        <source>American Truck Simulator</source>
+        <translation>American Truck Simulator</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Linux and Windows builds</source>
+        <translation>Версии для Linux и Windows</translation>
+    </message>
+    <message>
+        <source>Linux build</source>
+        <translation>Версия для Linux</translation>
+    </message>
+    <message>
+        <source>Windows build</source>
+        <translation>Версия для Windows</translation>
+    </message>
+    <message>
+        <source>plugin not installed</source>
+        <translation>плагин не установлен</translation>
+    </message>
+    <message>
+        <source>plugin %1 installed</source>
+        <translation>плагин %1 установлен</translation>
+    </message>
+    <message>
+        <source>plugin %1 installed, %2 to update to</source>
+        <translation>плагин %1 установлен, доступно обновление до %2</translation>
+    </message>
+    <message>
+        <source>plugin %1 installed, newer than this Dashwatch&apos;s</source>
+        <translation>плагин %1 установлен, новее, чем у этого Dashwatch</translation>
+    </message>
+    <message>
+        <source>another file has the plugin&apos;s name</source>
+        <translation>другой файл носит имя плагина</translation>
+    </message>
+    <message>
+        <source>the plugin&apos;s file cannot be read</source>
+        <translation>файл плагина не читается</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Установить</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Choose the game&apos;s folder…</source>
+        <translation>Выбрать папку игры…</translation>
+    </message>
+    <message>
+        <source>The game&apos;s folder</source>
+        <translation>Папка игры</translation>
+    </message>
+    <message>
+        <source>No game found in the Steam libraries.</source>
+        <translation>В библиотеках Steam не найдено ни одной игры.</translation>
+    </message>
+    <message>
+        <source>Neither game is in %1.</source>
+        <translation>В %1 нет ни одной из игр.</translation>
+    </message>
+    <message>
+        <source>Plugin %1 installed.</source>
+        <translation>Плагин %1 установлен.</translation>
+    </message>
+    <message>
+        <source>Plugin updated from %1 to %2.</source>
+        <translation>Плагин обновлён с %1 до %2.</translation>
+    </message>
+    <message>
+        <source>Plugin %1 was already installed.</source>
+        <translation>Плагин %1 уже был установлен.</translation>
+    </message>
+    <message>
+        <source>A newer plugin (%1) is installed: left as it is.</source>
+        <translation>Установлен более новый плагин (%1): оставлен как есть.</translation>
+    </message>
+    <message>
+        <source>Another file has the plugin&apos;s name: left as it is.</source>
+        <translation>Другой файл носит имя плагина: оставлен как есть.</translation>
+    </message>
+    <message>
+        <source>Plugin removed.</source>
+        <translation>Плагин удалён.</translation>
+    </message>
+    <message>
+        <source>No plugin to remove.</source>
+        <translation>Нет плагина для удаления.</translation>
+    </message>
+    <message>
+        <source>Dashwatch may not write to the game&apos;s plugins folder (%1).</source>
+        <translation>Dashwatch не может записывать в папку плагинов игры (%1).</translation>
+    </message>
+    <message>
+        <source>The game is running and holds the plugin: close it and try again.</source>
+        <translation>Игра запущена и держит плагин: закройте её и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>This copy of Dashwatch does not carry the plugin %1.</source>
+        <translation>Эта копия Dashwatch не содержит плагин %1.</translation>
+    </message>
+    <message>
+        <source>The plugin could not be written (%1).</source>
+        <translation>Не удалось записать плагин (%1).</translation>
+    </message>
+    <message>
+        <source>Replace the file?</source>
+        <translation>Заменить файл?</translation>
+    </message>
+    <message>
+        <source>%1 is not Dashwatch&apos;s plugin. Replace it with Dashwatch&apos;s plugin?</source>
+        <translation>%1 — не плагин Dashwatch. Заменить его плагином Dashwatch?</translation>
+    </message>
+    <message>
+        <source>%1 has Dashwatch&apos;s plugin %2; this Dashwatch brings %3: update it in Preferences.</source>
+        <translation>В %1 установлен плагин Dashwatch %2; этот Dashwatch содержит %3: обновите его в параметрах.</translation>
+    </message>
+</context>
+<context>
     <name>Languages</name>
     <message>
         <source>English</source>

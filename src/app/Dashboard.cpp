@@ -15,7 +15,8 @@ Dashboard::Dashboard(const std::filesystem::path& settingsFile, const ProgramPla
   translations_.Use(texts::ChooseLanguage(QLocale::system().uiLanguages(), {}));
   settings_.emplace(settingsFile);
   try {
-    session_.emplace(*settings_, translations_, places.sounds, games::SteamPlacesOfThisUser());
+    session_.emplace(*settings_, translations_, places.sounds, games::SteamPlacesOfThisUser(),
+                     places.carriedPlugins);
   } catch (const session::CueBufferAllocationFailed&) {
     // Told in the settings' language, before the translations go.
     window::ShowOwnMessageBox(window::DashboardWindow::MemoryMessage());

@@ -21,11 +21,27 @@ std::filesystem::path ProgramSettingsDirectory() {
   return settings::SettingsDirectory(ExecutableDirectory(), settings::UserSettingsDirectory());
 }
 
+std::filesystem::path CarriedPluginFile(const std::filesystem::path& executableDirectory,
+                                        plugininstall::GameBuild build) {
+  const char* name = plugininstall::PluginFileName(build);
+  for (const std::filesystem::path& folder :
+       {executableDirectory, executableDirectory / ".." / "lib" / "dashwatch",
+        executableDirectory / "game-plugin"}) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(folder / name, error))
+      return (folder / name).lexically_normal();
+  }
+  return {};
+}
+
 ProgramPlaces PlacesOfThisCopy() {
+  using plugininstall::GameBuild;
   const std::filesystem::path directory = ExecutableDirectory();
   return {sound::SoundFiles(sound::InstalledSoundDirectory(directory)),
           window::ChooseAboutLink(QStringLiteral(DASHWATCH_MAKER_URL), DASHWATCH_MAKER_URL_SET,
-                                  window::GuideFile(directory))};
+                                  window::GuideFile(directory)),
+          plugininstall::ReadCarriedPlugins(CarriedPluginFile(directory, GameBuild::Native),
+                                            CarriedPluginFile(directory, GameBuild::Windows))};
 }
 
 }  // namespace dashwatch::app

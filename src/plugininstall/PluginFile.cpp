@@ -81,7 +81,10 @@ std::optional<std::string> MarkedVersionOf(const std::filesystem::path& file) {
 }
 
 PluginState Inspect(const std::filesystem::path& file, const std::string& carriedVersion) {
-  const PluginFileReading reading = ReadPluginFile(file);
+  return StateOf(ReadPluginFile(file), carriedVersion);
+}
+
+PluginState StateOf(const PluginFileReading& reading, const std::string& carriedVersion) {
   switch (reading.kind) {
     case Kind::Missing:
       return PluginState::NotInstalled;

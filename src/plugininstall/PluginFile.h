@@ -39,5 +39,7 @@ std::optional<std::string> MarkedVersionOf(const std::filesystem::path& file);
 
 // Never throws: a file that cannot be read, or memory that runs out, is Unreadable.
 PluginState Inspect(const std::filesystem::path& file, const std::string& carriedVersion);
+// The same for a file already read.
+PluginState StateOf(const PluginFileReading& reading, const std::string& carriedVersion);
 
 }  // namespace dashwatch::plugininstall

@@ -5,7 +5,6 @@
 #include <QLocale>
 
 #include "CueBufferAllocationFailed.h"
-#include "GamePluginPresence.h"
 #include "sound/FileAccess.h"
 #include "telemetry/PollCycle.h"
 #include "telemetry/TelemetryFetcher.h"
@@ -28,12 +27,12 @@ sound::CueKind SoundOf(cues::LimitCue cue) {
 
 DashboardSession::DashboardSession(LiveSettings& settings, texts::Translations& translations,
                                    sound::SoundFiles sounds, games::SteamPlaces steam,
-                                   QObject* parent)
+                                   plugininstall::CarriedPlugins carried, QObject* parent)
     : QObject(parent),
       settings_(settings),
       translations_(translations),
       sounds_(std::move(sounds)),
-      steam_(std::move(steam)),
+      gamePlugins_(settings, std::move(steam), std::move(carried)),
       cueBufferSize_(settings.Values().SEBufferSize) {
   // A language not on offer counts as automatic and is not written back.
   settings::SettingsValues values = settings_.Values();
@@ -55,6 +54,8 @@ DashboardSession::DashboardSession(LiveSettings& settings, texts::Translations& 
   alarmSound_.Open();
   // Looked up like the cue files: under the current directory, then the installed copy.
   alarmSound_.Load(sound::SdlFileName(sounds_.Locate("se3.wav")), kAlarmSoundNumber);
+  // The games and their plugins at start-up, for the note of a plugin that is older.
+  gamePlugins_.Refresh();
 }
 
 DashboardSession::~DashboardSession() = default;
@@ -69,8 +70,10 @@ void DashboardSession::Guarded(Work&& work) noexcept {
 }
 
 void DashboardSession::Start() {
+  // The plugins as they are now: the user may have installed one since the last look.
+  gamePlugins_.Refresh();
   gameServesThisMachine_ =
-      AddressIsThisMachine(settings_.Values().Adress) && PluginInstalledInAGame(steam_);
+      AddressIsThisMachine(settings_.Values().Adress) && gamePlugins_.OursInstalled();
   polling_ = true;
   pollLoop_->Start();
   emit pollingChanged(true);

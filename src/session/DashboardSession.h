@@ -12,6 +12,7 @@
 
 #include "AnnouncementOutput.h"
 #include "CyclePlan.h"
+#include "GamePlugins.h"
 #include "LiveSettings.h"
 #include "PollLoop.h"
 #include "ShownReadouts.h"
@@ -47,11 +48,12 @@ class DashboardSession final : public QObject, public PollLoop::Cycle {
 
  public:
   // Allocates the cue buffer of the settings' size and opens the alarm from `sounds`; the
-  // games with Dashwatch's plugin are looked for in the `steam` libraries. Throws
+  // games with Dashwatch's plugin are looked for in the `steam` libraries, and `carried` is the
+  // plugin that the preferences install. Throws
   // CueBufferAllocationFailed when the buffer cannot be had.
   DashboardSession(LiveSettings& settings, texts::Translations& translations,
                    sound::SoundFiles sounds, games::SteamPlaces steam = {},
-                   QObject* parent = nullptr);
+                   plugininstall::CarriedPlugins carried = {}, QObject* parent = nullptr);
   ~DashboardSession() override;
   DashboardSession(const DashboardSession&) = delete;
   DashboardSession& operator=(const DashboardSession&) = delete;
@@ -76,6 +78,8 @@ class DashboardSession final : public QObject, public PollLoop::Cycle {
   void ShutDown();
 
   LiveSettings& Settings() const { return settings_; }
+  // The games on this computer and Dashwatch's plugin in them.
+  GamePlugins& Games() { return gamePlugins_; }
   const CyclePlanner& Planner() const { return planner_; }
   const sound::CuePlayer& Cues() const { return cuePlayer_; }
   const sound::AudioOutput& Audio() const { return audioOutput_; }
@@ -145,7 +149,7 @@ class DashboardSession final : public QObject, public PollLoop::Cycle {
   LiveSettings& settings_;
   texts::Translations& translations_;
   sound::SoundFiles sounds_;
-  games::SteamPlaces steam_;
+  GamePlugins gamePlugins_;
   // Whether a refused connection means that the game is not running; looked at each Start.
   bool gameServesThisMachine_ = false;
   sound::AudioOutput audioOutput_;

@@ -63,6 +63,7 @@ SettingsValues ReadSettingsValues(const IniContent& content) {
   values.RestStop = ReadBoolean(content, kOption, "RestStop", defaults.RestStop);
   values.FuelRange = ReadBoolean(content, kOption, "FuelRange", defaults.FuelRange);
   values.Deadline = ReadBoolean(content, kOption, "Deadline", defaults.Deadline);
+  values.GameFolder = ReadText(content, kOption, "GameFolder", defaults.GameFolder);
   return values;
 }
 
@@ -83,6 +84,7 @@ void SetSettingsEntries(IniContent& content, const SettingsValues& values) {
   SetUnlessDefault(content, "RestStop", values.RestStop ? "1" : "0", values.RestStop);
   SetUnlessDefault(content, "FuelRange", values.FuelRange ? "1" : "0", values.FuelRange);
   SetUnlessDefault(content, "Deadline", values.Deadline ? "1" : "0", values.Deadline);
+  SetUnlessDefault(content, "GameFolder", values.GameFolder, values.GameFolder.empty());
 }
 
 }  // namespace dashwatch::settings

@@ -37,6 +37,9 @@ struct SettingsValues {
   bool RestStop = true;
   bool FuelRange = true;
   bool Deadline = true;
+  // A game's folder the user chose by hand, as UTF-8 ("GameFolder="), for a game outside the
+  // Steam libraries Dashwatch finds; empty when none was chosen.
+  std::string GameFolder;
 
   bool operator==(const SettingsValues&) const = default;
 };

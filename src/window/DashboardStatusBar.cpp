@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QStatusBar>
+#include <QStringList>
 
 #include "FetchFailureTip.h"
 #include "cues/CoDriverWarnings.h"
 #include "session/CyclePlan.h"
+#include "texts/GameTexts.h"
 #include "texts/ProgramTexts.h"
 #include "texts/Utf8Text.h"
 
@@ -61,16 +63,41 @@ void DashboardStatusBar::ShowConnection(const session::ConnectionReport& report)
 }
 
 void DashboardStatusBar::ShowConnectionText() {
+  const QString note = OlderPluginNote();
+  statusBar_->setToolTip(note);
   if (!connection_) {
     panels_[0]->setText({});
-    panels_[0]->setToolTip({});
+    panels_[0]->setToolTip(note);
     return;
   }
   SetPanelText(panels_[0], texts::ProgramTexts::ConnectionStatus(connection_->state));
-  // Why the server was not found, on the panel that says so; nothing while connected.
-  panels_[0]->setToolTip(connection_->state == telemetry::ConnectionState::NotFound
-                             ? FetchFailureTip(connection_->failure, connection_->url)
-                             : QString());
+  const QString failure = connection_->state == telemetry::ConnectionState::NotFound
+                              ? FetchFailureTip(connection_->failure, connection_->url)
+                              : QString();
+  panels_[0]->setToolTip(failure.isEmpty() || note.isEmpty() ? failure + note
+                                                             : failure + QLatin1Char('\n') + note);
+}
+
+void DashboardStatusBar::ShowOlderPlugins(const std::vector<session::GameEntry>& games) {
+  games_ = games;
+  ShowConnectionText();
+}
+
+QString DashboardStatusBar::OlderPluginNote() const {
+  QStringList notes;
+  for (const session::GameEntry& entry : games_) {
+    for (const plugininstall::BuildPlugin& plugin : entry.plugins) {
+      if (plugin.state != plugininstall::PluginState::Older || plugin.carriedVersion.empty()) {
+        continue;
+      }
+      const QString note = texts::GameTexts::OlderPluginNote(
+          entry.game.game, texts::FromUtf8(plugin.installedVersion),
+          texts::FromUtf8(plugin.carriedVersion));
+      // A game's two builds with the same versions make one note.
+      if (!notes.contains(note)) notes << note;
+    }
+  }
+  return notes.join(QLatin1Char('\n'));
 }
 
 void DashboardStatusBar::Show(const session::ReadoutDisplays& readouts) {

@@ -2,11 +2,13 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include <QCoreApplication>
 
 #include "CoDriverPanels.h"
 #include "session/DashboardSession.h"
+#include "session/GamePlugins.h"
 #include "settings/SettingsValues.h"
 
 class QLabel;
@@ -33,6 +35,9 @@ class DashboardStatusBar {
                 const settings::SettingsValues& chosen);
   // Panel 3: the game is not running (after a cycle without a document).
   void ShowGameNotRunning(const settings::SettingsValues& chosen);
+  // A note in the tooltips of panel 0 and of the bar itself for each game whose plugin is
+  // older than the one Dashwatch brings; none when no game's is.
+  void ShowOlderPlugins(const std::vector<session::GameEntry>& games);
   // Stop: the connection state, fuel, odometer and the game's panel are emptied.
   void Empty();
   // Sets every text in the current language and units, with the co-driver's subjects chosen.
@@ -42,11 +47,13 @@ class DashboardStatusBar {
 
  private:
   void ShowConnectionText();
+  QString OlderPluginNote() const;
 
   QStatusBar* statusBar_ = nullptr;
   std::array<QLabel*, 5> panels_{};
   std::optional<CoDriverPanels> coDriverPanels_;         // panels 3 and 4
   std::optional<session::ConnectionReport> connection_;  // none before polling and after Stop
+  std::vector<session::GameEntry> games_;
 };
 
 }  // namespace dashwatch::window

@@ -84,6 +84,10 @@ void DashboardWindow::ConnectSession() {
   connect(&session_, &DashboardSession::errorEscaped, this,
           [](std::exception_ptr error) { ShowErrorBox(std::move(error)); });
   connect(&session_, &DashboardSession::languageChanged, this, &DashboardWindow::RetranslateUi);
+  // The games as the session found them at its start, and after each look since.
+  statusBar_->ShowOlderPlugins(session_.Games().Games());
+  connect(&session_.Games(), &session::GamePlugins::gamesChanged, this,
+          [this] { statusBar_->ShowOlderPlugins(session_.Games().Games()); });
   connect(&session_.Settings(), &session::LiveSettings::changed, this,
           &DashboardWindow::OnSettingsChanged);
 }
@@ -122,6 +126,8 @@ void DashboardWindow::OnPollingChanged(bool polling) {
 }
 
 void DashboardWindow::OnPreferencesClicked() {
+  // The games as they are now: one may have been installed or moved since the last look.
+  session_.Games().Refresh();
   preferencesDialog_->show();
   preferencesDialog_->raise();
   preferencesDialog_->activateWindow();

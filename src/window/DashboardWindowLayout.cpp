@@ -71,7 +71,7 @@ void DashboardWindow::BuildOptionsRow() {
   optionsRow_ = Place(new QWidget(this), "MoreSettings");
   optionsRow_->hide();
   preferencesButton_ = Place(new QPushButton(optionsRow_), "PreferencesButton");
-  preferencesDialog_ = new PreferencesDialog(this, session_.Settings());
+  preferencesDialog_ = new PreferencesDialog(this, session_.Settings(), session_.Games());
   preferencesAction_ = new QAction(this);
   preferencesAction_->setObjectName(QStringLiteral("PreferencesAction"));
   addAction(preferencesAction_);

@@ -11,6 +11,7 @@
 #include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 
+#include "GamePluginSection.h"
 #include "HandlerGuard.h"
 #include "texts/Languages.h"
 #include "texts/Utf8Text.h"
@@ -55,7 +56,8 @@ QCheckBox* MakeCheck(QGroupBox* group, const char* name) {
 
 }  // namespace
 
-PreferencesDialog::PreferencesDialog(QWidget* window, session::LiveSettings& settings)
+PreferencesDialog::PreferencesDialog(QWidget* window, session::LiveSettings& settings,
+                                     session::GamePlugins& games)
     : QDialog(window), settings_(settings) {
   setObjectName(QStringLiteral("PreferencesDialog"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -83,6 +85,7 @@ PreferencesDialog::PreferencesDialog(QWidget* window, session::LiveSettings& set
   restStopCheck_ = MakeCheck(coDriverGroup_, "RestStopCheck");
   fuelCheck_ = MakeCheck(coDriverGroup_, "FuelRangeCheck");
   deadlineCheck_ = MakeCheck(coDriverGroup_, "DeadlineCheck");
+  gameSection_ = new GamePluginSection(this, games);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -94,6 +97,7 @@ PreferencesDialog::PreferencesDialog(QWidget* window, session::LiveSettings& set
   layout->addLayout(choices);
   layout->addWidget(systemVoiceCheck_);
   layout->addWidget(coDriverGroup_);
+  layout->addWidget(gameSection_);
   layout->addStretch();
   layout->addWidget(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -126,6 +130,7 @@ void PreferencesDialog::RetranslateUi() {
   restStopCheck_->setText(tr("Time to the next rest stop"));
   fuelCheck_->setText(tr("Fuel range"));
   deadlineCheck_->setText(tr("Delivery deadline"));
+  gameSection_->RetranslateUi();
   FitToWidestItem(languageChoice_);
   FitToWidestItem(unitsChoice_);
 }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 
+#include "session/GamePlugins.h"
 #include "session/LiveSettings.h"
 #include "settings/SettingsValues.h"
 
@@ -12,15 +13,17 @@ class QGroupBox;
 
 namespace dashwatch::window {
 
+class GamePluginSection;
+
 // Dashwatch's own options, beside the settings panel's: the window's language, its units,
-// the system's voice and what the co-driver shows and says. A dialog of the platform's kind that
-// the window keeps: a change applies at once, Close puts it away.
+// the system's voice, what the co-driver shows and says, and the game plugin in each game. A dialog
+// of the platform's kind that the window keeps: a change applies at once, Close puts it away.
 class PreferencesDialog final : public QDialog {
   Q_DECLARE_TR_FUNCTIONS(PreferencesDialog)
 
  public:
   // Shows the settings' choices and writes each change into them at once.
-  PreferencesDialog(QWidget* window, session::LiveSettings& settings);
+  PreferencesDialog(QWidget* window, session::LiveSettings& settings, session::GamePlugins& games);
 
   // Sets every text in the current language; again at each language change.
   void RetranslateUi();
@@ -46,6 +49,7 @@ class PreferencesDialog final : public QDialog {
   QCheckBox* restStopCheck_ = nullptr;
   QCheckBox* fuelCheck_ = nullptr;
   QCheckBox* deadlineCheck_ = nullptr;
+  GamePluginSection* gameSection_ = nullptr;
 };
 
 }  // namespace dashwatch::window

@@ -8,12 +8,12 @@
 #include "FakeSteamHome.h"
 #include "RawPort.h"
 #include "SessionHarness.h"
-#include "session/GamePluginPresence.h"
+#include "session/GamePlugins.h"
 
 namespace dashwatch::session::test {
 namespace {
 
-TEST(GamePluginPresence, AddressesOfThisMachine) {
+TEST(GamePlugins, AddressesOfThisMachine) {
   const struct {
     const char* address;
     bool here;

@@ -252,6 +252,9 @@ TEST(SettingsFile, OwnChoicesAreWrittenLastInOptionOnlyWhenNotDefault) {
       {"all three co-driver subjects off",
        [](SettingsValues& v) { v.FuelRange = v.RestStop = v.Deadline = false; },
        "RestStop=0\r\nFuelRange=0\r\nDeadline=0\r\n"},
+      {"a game's folder chosen by hand, outside ASCII",
+       [](SettingsValues& v) { v.GameFolder = "/mnt/jeux/Euro Truck Simulator 2 \xc3\xa9"; },
+       "GameFolder=/mnt/jeux/Euro Truck Simulator 2 \xc3\xa9\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
