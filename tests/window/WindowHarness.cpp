@@ -90,7 +90,7 @@ DashboardWindow& WindowTest::Open() {
   const ProgramPlaces places = TestProgramPlaces();
   pieces_->settings.emplace(SettingsPath());
   try {
-    pieces_->session.emplace(*pieces_->settings, pieces_->translations, places.sounds, steam_);
+    pieces_->session.emplace(*pieces_->settings, pieces_->translations, places.sounds, steam_, carried_);
   } catch (const session::CueBufferAllocationFailed&) {
     ShowOwnMessageBox(DashboardWindow::MemoryMessage());
     throw;

@@ -84,6 +84,8 @@ class WindowTest : public ::testing::Test {
   session::DashboardSession& Session() const { return *pieces_->session; }
   // The Steam libraries the next Open's session looks for games in (none unless set).
   games::SteamPlaces steam_;
+  // The plugin files the next Open's session installs (none unless set).
+  plugininstall::CarriedPlugins carried_;
   // A window whose settings name the loopback server, with these [Option] lines besides.
   DashboardWindow& OpenPolling(const std::string& moreOptions = {});
 
