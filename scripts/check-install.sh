@@ -88,8 +88,10 @@ diff <(expected_files | sed 's|^|./usr/|' | sort) \
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/dashwatch/copyright | grep -q 'License: Expat' ||
   fail "the package carries no licence"
 # The plugin for the Windows game under Proton is a Windows library (PE, "MZ" first).
-[ "$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/lib/dashwatch/dashwatch-telemetry.dll |
-  head -c 2)" = MZ ] || fail "the package's dashwatch-telemetry.dll is no Windows library"
+mkdir "$work/unpacked"
+dpkg-deb --fsys-tarfile "$deb" | tar -x -C "$work/unpacked" ./usr/lib/dashwatch/dashwatch-telemetry.dll
+[ "$(head -c 2 "$work/unpacked/usr/lib/dashwatch/dashwatch-telemetry.dll")" = MZ ] ||
+  fail "the package's dashwatch-telemetry.dll is no Windows library"
 echo "check-install: $(basename "$deb"): Depends: $depends"
 
 # --- 4. The installed program run by an ordinary user -------------------------------------
