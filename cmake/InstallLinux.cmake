@@ -1,6 +1,8 @@
 # Where `cmake --install` and the Debian package put Dashwatch on Linux:
 #   bin/Dashwatch, bin/dashwatch-sim, bin/dashwatch-probe, bin/dashwatch-gamehost
-#   lib/dashwatch/dashwatch-telemetry.so  the game plugin, for the user to copy into the game
+#   lib/dashwatch/dashwatch-telemetry.so   the game plugin, for the native Linux game
+#   lib/dashwatch/dashwatch-telemetry.dll  the same plugin for the Windows game under Proton,
+#                                          cross-built (cmake/CarriedWindowsPlugin.cmake)
 #   share/dashwatch/data/se{1,2,3}.wav    the sounds, found from bin/ as ../share/dashwatch/data
 #   share/dashwatch/Dashwatch.installed   marks the copy as installed (settings in ~/.config)
 #   share/applications/, share/metainfo/, share/icons/hicolor/   the desktop's entry
@@ -21,6 +23,9 @@ install(TARGETS Dashwatch dashwatch-sim dashwatch-probe dashwatch-gamehost
 # The game plugin in Dashwatch's private folder, never on the system's library path: only the
 # game loads it. A fixed lib/, not the multiarch folder, so the README can name one path.
 install(TARGETS dashwatch-telemetry LIBRARY DESTINATION lib/dashwatch)
+if(DASHWATCH_CARRY_WINDOWS_PLUGIN)
+  install(FILES ${DASHWATCH_CARRIED_WINDOWS_PLUGIN} DESTINATION lib/dashwatch)
+endif()
 install(FILES data/se1.wav data/se2.wav data/se3.wav
         DESTINATION ${CMAKE_INSTALL_DATADIR}/dashwatch/data)
 # Marks the copy as installed: it keeps its settings in the user's folder (~/.config/Dashwatch)

@@ -38,7 +38,7 @@ prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 expected_files() {
   printf '%s\n' bin/Dashwatch bin/dashwatch-probe bin/dashwatch-sim bin/dashwatch-gamehost \
-    lib/dashwatch/dashwatch-telemetry.so \
+    lib/dashwatch/dashwatch-telemetry.so lib/dashwatch/dashwatch-telemetry.dll \
     "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
     share/dashwatch/data/se1.wav share/dashwatch/data/se2.wav share/dashwatch/data/se3.wav \
     share/dashwatch/Dashwatch.installed \
@@ -87,6 +87,11 @@ diff <(expected_files | sed 's|^|./usr/|' | sort) \
   fail "the package's files differ from the installed ones"
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/dashwatch/copyright | grep -q 'License: Expat' ||
   fail "the package carries no licence"
+# The plugin for the Windows game under Proton is a Windows library (PE, "MZ" first).
+mkdir "$work/unpacked"
+dpkg-deb --fsys-tarfile "$deb" | tar -x -C "$work/unpacked" ./usr/lib/dashwatch/dashwatch-telemetry.dll
+[ "$(head -c 2 "$work/unpacked/usr/lib/dashwatch/dashwatch-telemetry.dll")" = MZ ] ||
+  fail "the package's dashwatch-telemetry.dll is no Windows library"
 echo "check-install: $(basename "$deb"): Depends: $depends"
 
 # --- 4. The installed program run by an ordinary user -------------------------------------

@@ -18,7 +18,7 @@ esac
 
 build="$root/build-fuzz"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DDASHWATCH_FUZZ=ON -DDASHWATCH_BENCH=OFF >/dev/null
+  -DDASHWATCH_FUZZ=ON -DDASHWATCH_BENCH=OFF -DDASHWATCH_CARRY_WINDOWS_PLUGIN=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target dashwatch_fuzzers
 
 findings="$root/fuzz/findings"

@@ -15,6 +15,8 @@ packages=(
   xvfb xauth x11-apps x11-utils xdotool imagemagick locales
   qt6-svg-dev desktop-file-utils appstream dpkg-dev passwd libspeechd-dev speech-dispatcher
   qt6-l10n-tools qt6-translations-l10n libasio-dev
+  # The Windows plugin DLL that the Linux build cross-builds and its package carries.
+  g++-mingw-w64-x86-64-posix
 )
 fuzz=0 windows=0
 for flag in "$@"; do

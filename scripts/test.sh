@@ -23,7 +23,8 @@ stage "Linux: install checks"
 # --- end of the install checks ---
 
 stage "Linux: sanitizer build"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDASHWATCH_SANITIZE=ON -DDASHWATCH_BENCH=OFF
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDASHWATCH_SANITIZE=ON -DDASHWATCH_BENCH=OFF \
+  -DDASHWATCH_CARRY_WINDOWS_PLUGIN=OFF
 cmake --build build-asan -j "$jobs"
 stage "Linux: tests under the sanitizers"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
