@@ -79,8 +79,13 @@ GamePluginSection::GamePluginSection(QWidget* parent, session::GamePlugins& game
 
 void GamePluginSection::Rebuild() {
   for (const GameRow& row : shown_) {
-    // The row's widget holds its labels and buttons.
-    delete row.name->parentWidget();
+    // The row's widget holds its labels and buttons; one of them may be the button whose
+    // click is being handled, so the row goes once that is over.
+    QWidget* widget = row.name->parentWidget();
+    rowsLayout_->removeWidget(widget);
+    widget->hide();
+    widget->setParent(nullptr);
+    widget->deleteLater();
   }
   shown_.clear();
   const std::vector<session::GameEntry>& entries = games_.Games();

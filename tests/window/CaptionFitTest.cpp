@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -14,7 +15,9 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
+#include <QTemporaryDir>
 
+#include "FakeGames.h"
 #include "WindowHarness.h"
 #include "texts/CoDriverTexts.h"
 #include "texts/Languages.h"
@@ -146,12 +149,19 @@ class CaptionFit {
 };
 
 TEST_F(WindowTest, CaptionsFitTheirSpecifiedControlsInEveryLanguageUnderBothStyles) {
+  // A Proton install with an older plugin in both builds: the game section's widest rows.
+  const QTemporaryDir home;
+  const test::FakeGames games(home.path().toStdString(), true, true);
+  steam_ = {games.Home(), {}};
+  carried_ = games.Carried("1.2.0");
   for (const char* style : {"Fusion", "Windows"}) {
     UseApplicationStyle(QString::fromLatin1(style));
     for (const texts::Language& language : texts::ProgramLanguages()) {
       const std::string code(language.code);
       SCOPED_TRACE(std::string(style) + " " + code);
       WriteSettings("[Option]\nLanguage=" + code + "\n");
+      games.Install(plugininstall::GameBuild::Native, "1.1.0");
+      games.Install(plugininstall::GameBuild::Windows, "1.1.0");
       Open();
       const CaptionFit fit(form_.get());
       fit.GroupTitles();
@@ -211,6 +221,13 @@ TEST_F(WindowTest, CaptionsFitTheirSpecifiedControlsInEveryLanguageUnderBothStyl
       dialogFit.GroupTitles();
       dialogFit.Buttons();
       dialogFit.Choices();
+      dialogFit.Labels();
+      // The game section after an update of both builds, with its outcome line.
+      Click("InstallPlugin0");
+      QApplication::processEvents();
+      EXPECT_FALSE(Text("PluginOutcome").isEmpty());
+      dialogFit.Buttons();
+      dialogFit.Labels();
       form_.reset();
     }
   }
