@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <fstream>
-#include <iterator>
 #include <new>
 
 #include "plugininstall/PluginVersion.h"
@@ -29,11 +28,23 @@ PluginFileReading ReadRegularFile(const std::filesystem::path& file, std::uintma
   if (!stream) {
     return Unreadable(LastStreamError());
   }
+  // Read in blocks, not a character at a time: a plugin file is megabytes, and the whole of it
+  // is looked through for the marker at every look at the games. The size is a hint; a file
+  // that changes meanwhile is read as it then is, up to the bound.
+  constexpr std::size_t kBlock = 1 << 20;
   std::string bytes;
-  bytes.reserve(static_cast<size_t>(size));
-  bytes.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+  bytes.reserve(static_cast<size_t>(size) + kBlock);
+  while (stream && bytes.size() <= kLargestPluginBytes) {
+    const std::size_t had = bytes.size();
+    bytes.resize(had + kBlock);
+    stream.read(bytes.data() + had, static_cast<std::streamsize>(kBlock));
+    bytes.resize(had + static_cast<std::size_t>(stream.gcount()));
+  }
   if (stream.bad()) {
     return Unreadable(LastStreamError());
+  }
+  if (bytes.size() > kLargestPluginBytes) {
+    return {Kind::NotOurs, {}, {}, {}};
   }
   std::optional<std::string> version = FindMarkedVersion(bytes);
   if (!version) {
