@@ -78,6 +78,16 @@ GamePluginSection::GamePluginSection(QWidget* parent, session::GamePlugins& game
 }
 
 void GamePluginSection::Rebuild() {
+  const std::vector<session::GameEntry>& entries = games_.Games();
+  const bool sameGames = std::equal(shown_.begin(), shown_.end(), entries.begin(), entries.end(),
+                                    [](const GameRow& row, const session::GameEntry& entry) {
+                                      return row.folder == entry.game.folder;
+                                    });
+  if (sameGames) {
+    // The rows stay, and the button just clicked keeps the focus.
+    RetranslateUi();
+    return;
+  }
   for (const GameRow& row : shown_) {
     // The row's widget holds its labels and buttons; one of them may be the button whose
     // click is being handled, so the row goes once that is over.
@@ -88,7 +98,6 @@ void GamePluginSection::Rebuild() {
     widget->deleteLater();
   }
   shown_.clear();
-  const std::vector<session::GameEntry>& entries = games_.Games();
   for (std::size_t i = 0; i < entries.size(); ++i) AddRow(entries[i], static_cast<int>(i));
   noGame_->setVisible(entries.empty());
   RetranslateUi();
