@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,6 +12,7 @@
 
 #include "CaptionWidth.h"
 #include "HandlerGuard.h"
+#include "platform/FolderChoice.h"
 #include "texts/GameTexts.h"
 
 namespace dashwatch::window {
@@ -199,7 +199,7 @@ void GamePluginSection::OnRemove(const std::filesystem::path& folder) {
 }
 
 void GamePluginSection::OnChooseFolder() {
-  const QString folder = QFileDialog::getExistingDirectory(this, GameTexts::ChooseFolderTitle());
+  const QString folder = platform::ChooseExistingFolder(this, GameTexts::ChooseFolderTitle());
   if (folder.isEmpty()) return;
   const std::filesystem::path path(folder.toStdU16String());
   if (!games_.ChooseFolder(path)) {
