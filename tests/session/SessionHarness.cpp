@@ -53,12 +53,14 @@ void DocumentServer::Serve(std::string body, int status) {
   status_ = status;
 }
 
-SessionHarness::SessionHarness(settings::SettingsValues values, games::SteamPlaces steam)
+SessionHarness::SessionHarness(settings::SettingsValues values, games::SteamPlaces steam,
+                               plugininstall::CarriedPlugins carried)
     : settings_(values) {
   previousDirectory_ = QDir::currentPath();
   QDir::setCurrent(dir_.path());
   QDir().mkpath(QStringLiteral("data"));
-  session_.emplace(settings_, translations_, sound::SoundFiles(), std::move(steam));
+  session_.emplace(settings_, translations_, sound::SoundFiles(), std::move(steam),
+                   std::move(carried));
   RecordSignals();
 }
 
@@ -111,11 +113,12 @@ std::vector<std::string> SessionHarness::Logged(const std::string& prefix) const
   return found;
 }
 
-bool SessionHarness::WaitFor(const std::function<bool()>& condition) {
+bool SessionHarness::WaitFor(const std::function<bool()>& condition,
+                             std::chrono::milliseconds limit) {
   QElapsedTimer clock;
   clock.start();
   while (!condition()) {
-    if (clock.hasExpired(10000)) return false;
+    if (clock.hasExpired(limit.count())) return false;
     Pause(5);
   }
   return true;

@@ -11,6 +11,7 @@
 
 #include "LoopbackServer.h"
 #include "games/SteamLibraries.h"
+#include "plugininstall/GamePluginFiles.h"
 #include "session/DashboardSession.h"
 #include "session/LiveSettings.h"
 #include "texts/Translations.h"
@@ -45,8 +46,10 @@ struct SessionRecord {
 // The current directory is a temporary one with data/ for the cue sounds a test writes.
 class SessionHarness {
  public:
-  // The session looks for games in the Steam libraries of `steam` (none by default).
-  explicit SessionHarness(settings::SettingsValues values = {}, games::SteamPlaces steam = {});
+  // The session looks for games in the Steam libraries of `steam` (none by default) and
+  // installs the `carried` plugins into them.
+  explicit SessionHarness(settings::SettingsValues values = {}, games::SteamPlaces steam = {},
+                          plugininstall::CarriedPlugins carried = {});
   ~SessionHarness();
 
   LiveSettings& Settings() { return settings_; }
@@ -54,8 +57,9 @@ class SessionHarness {
   const SessionRecord& Record() const { return record_; }
   // The log's entries that start with this.
   std::vector<std::string> Logged(const std::string& prefix) const;
-  // Runs the event loop until the condition holds (at most 10 s); false if it never did.
-  static bool WaitFor(const std::function<bool()>& condition);
+  // Runs the event loop until the condition holds (at most `limit`); false if it never did.
+  static bool WaitFor(const std::function<bool()>& condition,
+                      std::chrono::milliseconds limit = std::chrono::seconds(10));
   // Runs the event loop for this long.
   static void Pause(int milliseconds);
   // Runs the event loop until this many more cycles reported their connection.
