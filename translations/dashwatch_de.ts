@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>The game is running and holds the plugin: close it and try again.</source>
-        <translation>Das Spiel läuft und hält das Plugin: beenden Sie es und versuchen Sie es erneut.</translation>
+        <translation>Das Spiel läuft und verwendet das Plugin: beenden Sie es und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>This copy of Dashwatch does not carry the plugin %1.</source>
@@ -334,6 +334,10 @@
     <message>
         <source>%1 has Dashwatch&apos;s plugin %2; this Dashwatch brings %3: update it in Preferences.</source>
         <translation>%1 hat das Dashwatch-Plugin %2; dieses Dashwatch bringt %3 mit: in den Optionen aktualisieren.</translation>
+    </message>
+    <message>
+        <source>The file in the plugin&apos;s place cannot be read (%1): left as it is.</source>
+        <translation>Die Datei am Platz des Plugins ist nicht lesbar (%1): unverändert gelassen.</translation>
     </message>
 </context>
 <context>

@@ -335,6 +335,10 @@
         <source>%1 has Dashwatch&apos;s plugin %2; this Dashwatch brings %3: update it in Preferences.</source>
         <translation>%1 tiene el plugin de Dashwatch %2; este Dashwatch trae la %3: actualícelo en Preferencias.</translation>
     </message>
+    <message>
+        <source>The file in the plugin&apos;s place cannot be read (%1): left as it is.</source>
+        <translation>No se puede leer el archivo en el lugar del plugin (%1): se deja como está.</translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>

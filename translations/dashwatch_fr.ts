@@ -335,6 +335,10 @@
         <source>%1 has Dashwatch&apos;s plugin %2; this Dashwatch brings %3: update it in Preferences.</source>
         <translation>%1 a le plugin Dashwatch %2 ; ce Dashwatch apporte la %3 : mettez-le à jour dans les Préférences.</translation>
     </message>
+    <message>
+        <source>The file in the plugin&apos;s place cannot be read (%1): left as it is.</source>
+        <translation>Le fichier à la place du plugin est illisible (%1) : laissé tel quel.</translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>

@@ -335,6 +335,10 @@
         <source>%1 has Dashwatch&apos;s plugin %2; this Dashwatch brings %3: update it in Preferences.</source>
         <translation>%1 の Dashwatch プラグインは %2 です。この Dashwatch には %3 が含まれています。環境設定で更新してください。</translation>
     </message>
+    <message>
+        <source>The file in the plugin&apos;s place cannot be read (%1): left as it is.</source>
+        <translation>プラグインの場所にあるファイルを読み取れないため、そのままにしました（%1）。</translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>

@@ -335,6 +335,10 @@
         <source>%1 has Dashwatch&apos;s plugin %2; this Dashwatch brings %3: update it in Preferences.</source>
         <translation>%1 ma wtyczkę Dashwatch %2; ten Dashwatch zawiera %3: zaktualizuj ją w Preferencjach.</translation>
     </message>
+    <message>
+        <source>The file in the plugin&apos;s place cannot be read (%1): left as it is.</source>
+        <translation>Nie można odczytać pliku w miejscu wtyczki (%1): pozostawiono go bez zmian.</translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>

@@ -335,6 +335,10 @@
         <source>%1 has Dashwatch&apos;s plugin %2; this Dashwatch brings %3: update it in Preferences.</source>
         <translation>%1 tem o plugin do Dashwatch %2; este Dashwatch traz a %3: atualize-o em Preferências.</translation>
     </message>
+    <message>
+        <source>The file in the plugin&apos;s place cannot be read (%1): left as it is.</source>
+        <translation>Não é possível ler o arquivo no lugar do plugin (%1): mantido como está.</translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>

@@ -335,6 +335,10 @@
         <source>%1 has Dashwatch&apos;s plugin %2; this Dashwatch brings %3: update it in Preferences.</source>
         <translation>В %1 установлен плагин Dashwatch %2; этот Dashwatch содержит %3: обновите его в параметрах.</translation>
     </message>
+    <message>
+        <source>The file in the plugin&apos;s place cannot be read (%1): left as it is.</source>
+        <translation>Файл на месте плагина не читается (%1): оставлен как есть.</translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>

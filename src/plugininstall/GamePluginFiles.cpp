@@ -1,5 +1,7 @@
 #include "plugininstall/GamePluginFiles.h"
 
+#include <algorithm>
+
 namespace dashwatch::plugininstall {
 
 const char* PluginFileName(GameBuild build) {
@@ -47,7 +49,7 @@ std::vector<BuildPlugin> PluginsOf(const games::FoundGame& game, const CarriedPl
 }
 
 std::vector<BuildOutcome> InstallInGame(const games::FoundGame& game, const CarriedPlugins& carried,
-                                        bool replaceForeign) {
+                                        const std::vector<GameBuild>& replaceForeignIn) {
   std::vector<BuildOutcome> outcomes;
   for (const GameBuild build : BuildsOf(game)) {
     const std::filesystem::path& source = carried.For(build).file;
@@ -56,6 +58,8 @@ std::vector<BuildOutcome> InstallInGame(const games::FoundGame& game, const Carr
       outcomes.push_back({build, {InstallResult::NotAPlugin, PluginFileName(build)}});
       continue;
     }
+    const bool replaceForeign = std::find(replaceForeignIn.begin(), replaceForeignIn.end(),
+                                          build) != replaceForeignIn.end();
     outcomes.push_back(
         {build, Install(source, PluginFileIn(game.folder, build).parent_path(), replaceForeign)});
   }

@@ -64,10 +64,11 @@ struct BuildOutcome {
 };
 
 // Installs (or updates) the carried plugin of each of the game's builds; a build whose file
-// Dashwatch does not carry is told NotAPlugin with that file's name. A foreign file is
-// replaced only with replaceForeign. Never throws.
+// Dashwatch does not carry is told NotAPlugin with that file's name. A file not ours (or
+// unreadable) is replaced only in the builds named in replaceForeignIn, those the user was
+// asked about. Never throws.
 std::vector<BuildOutcome> InstallInGame(const games::FoundGame& game, const CarriedPlugins& carried,
-                                        bool replaceForeign);
+                                        const std::vector<GameBuild>& replaceForeignIn = {});
 
 // Removes Dashwatch's plugin from each of the game's builds, never another file. Never throws.
 std::vector<BuildOutcome> RemoveFromGame(const games::FoundGame& game);

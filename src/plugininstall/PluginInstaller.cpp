@@ -69,7 +69,7 @@ InstallOutcome InstallOver(const PluginFileReading& carried, const PluginFileRea
       return WriteInOneStep(carried.bytes, target, InstallResult::Installed, {});
     case Kind::Unreadable:
       if (!replaceForeign) {
-        return FailedWith(installed.error);
+        return {InstallResult::UnreadableKept, SystemWords(installed.error)};
       }
       return WriteInOneStep(carried.bytes, target, InstallResult::Installed, {});
     case Kind::Ours:

@@ -46,6 +46,12 @@ DashboardSession::DashboardSession(LiveSettings& settings, texts::Translations& 
   connect(&noDocumentTimer_, &QTimer::timeout, this,
           [this] { Guarded([this] { OnNoDocumentForAWhile(); }); });
   connect(&settings_, &LiveSettings::changed, this, &DashboardSession::OnSettingsChanged);
+  // Each look at the games, at Start or after an install or a removal while polling, tells
+  // anew whether a refused connection means that the game is not running.
+  connect(&gamePlugins_, &GamePlugins::gamesChanged, this, [this] {
+    gameServesThisMachine_ =
+        AddressIsThisMachine(settings_.Values().Adress) && gamePlugins_.OursInstalled();
+  });
   audioReleaseTimer_.setSingleShot(true);
   audioReleaseTimer_.setInterval(kAudioReleaseRetry);
   connect(&audioReleaseTimer_, &QTimer::timeout, this,
@@ -72,8 +78,6 @@ void DashboardSession::Guarded(Work&& work) noexcept {
 void DashboardSession::Start() {
   // The plugins as they are now: the user may have installed one since the last look.
   gamePlugins_.Refresh();
-  gameServesThisMachine_ =
-      AddressIsThisMachine(settings_.Values().Adress) && gamePlugins_.OursInstalled();
   polling_ = true;
   pollLoop_->Start();
   emit pollingChanged(true);

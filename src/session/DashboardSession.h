@@ -150,7 +150,8 @@ class DashboardSession final : public QObject, public PollLoop::Cycle {
   texts::Translations& translations_;
   sound::SoundFiles sounds_;
   GamePlugins gamePlugins_;
-  // Whether a refused connection means that the game is not running; looked at each Start.
+  // Whether a refused connection means that the game is not running; told at each look at
+  // the games (each Start among them).
   bool gameServesThisMachine_ = false;
   sound::AudioOutput audioOutput_;
   sound::CuePlayer cuePlayer_{audioOutput_, sounds_};

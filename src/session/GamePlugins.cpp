@@ -25,6 +25,14 @@ std::string Lower(std::string_view text) {
   return lower;
 }
 
+// Whether the settings file gives the text back as it was: a value is one line, and the
+// spaces and control bytes at its ends are not kept.
+bool StandsInSettings(std::string_view text) {
+  const auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+  return !text.empty() && !blank(text.front()) && !blank(text.back()) &&
+         text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
+
 bool IsOurs(PluginState state) {
   return state == PluginState::SameVersion || state == PluginState::Older ||
          state == PluginState::Newer;
@@ -37,7 +45,8 @@ GamePlugins::GamePlugins(LiveSettings& settings, games::SteamPlaces steam,
     : QObject(parent),
       settings_(settings),
       steam_(std::move(steam)),
-      carried_(std::move(carried)) {}
+      carried_(std::move(carried)),
+      chosen_(games::PathFromUtf8(settings.Values().GameFolder)) {}
 
 std::vector<games::FoundGame> GamePlugins::LookForGames() const {
   std::vector<games::FoundGame> found;
@@ -46,10 +55,9 @@ std::vector<games::FoundGame> GamePlugins::LookForGames() const {
   } catch (const std::exception&) {
     // Libraries that cannot be looked through give no game; the folder chosen still counts.
   }
-  const std::string& chosen = settings_.Values().GameFolder;
-  if (chosen.empty()) return found;
+  if (chosen_.empty()) return found;
   try {
-    const std::optional<games::FoundGame> own = games::GameInFolder(games::PathFromUtf8(chosen));
+    const std::optional<games::FoundGame> own = games::GameInFolder(chosen_);
     const auto same = [&](const games::FoundGame& game) {
       return games::SameFolderKey(game.folder) == games::SameFolderKey(own->folder);
     };
@@ -86,11 +94,12 @@ const GameEntry* GamePlugins::Find(const std::filesystem::path& gameFolder) cons
 }
 
 std::vector<plugininstall::BuildOutcome> GamePlugins::Install(
-    const std::filesystem::path& gameFolder, bool replaceForeign) {
+    const std::filesystem::path& gameFolder,
+    const std::vector<plugininstall::GameBuild>& replaceForeignIn) {
   const GameEntry* entry = Find(gameFolder);
   if (!entry) return {};
   std::vector<plugininstall::BuildOutcome> outcomes =
-      plugininstall::InstallInGame(entry->game, carried_, replaceForeign);
+      plugininstall::InstallInGame(entry->game, carried_, replaceForeignIn);
   Refresh();
   return outcomes;
 }
@@ -118,9 +127,12 @@ std::optional<games::FoundGame> GamePlugins::ChooseFolder(const std::filesystem:
     return std::nullopt;
   }
   if (!game) return std::nullopt;
-  settings::SettingsValues values = settings_.Values();
-  values.GameFolder = Utf8(game->folder);
-  settings_.Change(values);
+  chosen_ = game->folder;
+  if (const std::string text = Utf8(chosen_); StandsInSettings(text)) {
+    settings::SettingsValues values = settings_.Values();
+    values.GameFolder = text;
+    settings_.Change(values);
+  }
   Refresh();
   return game;
 }

@@ -43,14 +43,17 @@ class GamePlugins final : public QObject {
   bool OursInstalled() const;
 
   // Installs or updates the plugin in each build of the game in `gameFolder` (one of
-  // Games()), or removes it; then looks again. An unknown folder does nothing.
-  std::vector<plugininstall::BuildOutcome> Install(const std::filesystem::path& gameFolder,
-                                                   bool replaceForeign);
+  // Games()), replacing a file not ours only in the builds named, or removes it; then looks
+  // again. An unknown folder does nothing.
+  std::vector<plugininstall::BuildOutcome> Install(
+      const std::filesystem::path& gameFolder,
+      const std::vector<plugininstall::GameBuild>& replaceForeignIn = {});
   std::vector<plugininstall::BuildOutcome> Remove(const std::filesystem::path& gameFolder);
 
-  // The game in a folder the user picked; when there is one, the settings keep the folder
-  // (replacing one chosen before) and the games are looked for again. Nothing when the
-  // folder holds neither game: the settings keep what they had.
+  // The game in a folder the user picked; when there is one, it replaces the one chosen
+  // before, the settings keep it (unless its name cannot stand in the settings file: then for
+  // this run only) and the games are looked for again. Nothing when the folder holds neither
+  // game: the choice stays as it was.
   std::optional<games::FoundGame> ChooseFolder(const std::filesystem::path& folder);
 
  signals:
@@ -63,6 +66,7 @@ class GamePlugins final : public QObject {
   LiveSettings& settings_;
   games::SteamPlaces steam_;
   plugininstall::CarriedPlugins carried_;
+  std::filesystem::path chosen_;  // the game's folder chosen by hand; empty when none
   std::vector<GameEntry> games_;
 };
 

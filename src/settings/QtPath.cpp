@@ -13,4 +13,12 @@ QString ToQtPath(const std::filesystem::path& path) {
 #endif
 }
 
+std::filesystem::path FromQtPath(const QString& path) {
+#ifdef _WIN32
+  return std::filesystem::path(path.toStdWString());
+#else
+  return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
 }  // namespace dashwatch::settings

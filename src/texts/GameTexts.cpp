@@ -106,6 +106,8 @@ QString GameTexts::Outcome(const plugininstall::InstallOutcome& outcome, const Q
       return tr("A newer plugin (%1) is installed: left as it is.").arg(detail);
     case InstallResult::ForeignFileKept:
       return tr("Another file has the plugin's name: left as it is.");
+    case InstallResult::UnreadableKept:
+      return tr("The file in the plugin's place cannot be read (%1): left as it is.").arg(detail);
     case InstallResult::Removed:
       return tr("Plugin removed.");
     case InstallResult::NothingToRemove:

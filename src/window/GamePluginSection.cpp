@@ -13,6 +13,7 @@
 #include "CaptionWidth.h"
 #include "HandlerGuard.h"
 #include "platform/FolderChoice.h"
+#include "settings/QtPath.h"
 #include "texts/GameTexts.h"
 
 namespace dashwatch::window {
@@ -26,14 +27,15 @@ using texts::GameTexts;
 // A folder's path is shown at most this wide, shortened in its middle; its tooltip has it all.
 constexpr int kWidestFolder = 340;
 
+// As the system writes it: Steam's registry names its folder with forward slashes.
 QString FolderText(const std::filesystem::path& folder) {
-  return QString::fromStdU16String(folder.u16string());
+  return QDir::toNativeSeparators(settings::ToQtPath(folder));
 }
 
 bool Installable(const BuildPlugin& plugin) {
   if (plugin.carriedVersion.empty()) return false;
   return plugin.state == PluginState::NotInstalled || plugin.state == PluginState::Older ||
-         plugin.state == PluginState::NotOurs || plugin.state == PluginState::Unreadable;
+         plugin.state == PluginState::NotOurs;
 }
 
 bool Removable(const BuildPlugin& plugin) {
@@ -172,24 +174,28 @@ const session::GameEntry* GamePluginSection::EntryOf(const std::filesystem::path
   return found == entries.end() ? nullptr : &*found;
 }
 
-bool GamePluginSection::ReplaceForeignAsked(const session::GameEntry& entry) {
-  for (const BuildPlugin& plugin : entry.plugins) {
+std::vector<plugininstall::GameBuild> GamePluginSection::ReplacementsAgreed(
+    const std::vector<BuildPlugin>& plugins) {
+  std::vector<plugininstall::GameBuild> agreed;
+  for (const BuildPlugin& plugin : plugins) {
     if (plugin.state != PluginState::NotOurs) continue;
+    // Each file is asked about on its own: a yes for one build is no yes for the other's.
     QMessageBox question(QMessageBox::Question, GameTexts::ReplaceForeignTitle(),
                          GameTexts::ReplaceForeignQuestion(FolderText(plugin.file)),
                          QMessageBox::Yes | QMessageBox::No, this);
     question.setObjectName(QStringLiteral("ReplaceForeignQuestion"));
     question.setDefaultButton(QMessageBox::No);
-    return question.exec() == QMessageBox::Yes;
+    if (question.exec() == QMessageBox::Yes) agreed.push_back(plugin.build);
   }
-  return false;
+  return agreed;
 }
 
 void GamePluginSection::OnInstall(const std::filesystem::path& folder) {
   const session::GameEntry* entry = EntryOf(folder);
   if (!entry) return;
-  const bool replaceForeign = ReplaceForeignAsked(*entry);
-  const auto outcomes = games_.Install(folder, replaceForeign);
+  // A copy: the questions' own event loops may see the games looked at again.
+  const std::vector<BuildPlugin> plugins = entry->plugins;
+  const auto outcomes = games_.Install(folder, ReplacementsAgreed(plugins));
   outcome_->setText(GameTexts::Outcomes(outcomes, games_.Carried()));
 }
 
@@ -201,8 +207,7 @@ void GamePluginSection::OnRemove(const std::filesystem::path& folder) {
 void GamePluginSection::OnChooseFolder() {
   const QString folder = platform::ChooseExistingFolder(this, GameTexts::ChooseFolderTitle());
   if (folder.isEmpty()) return;
-  const std::filesystem::path path(folder.toStdU16String());
-  if (!games_.ChooseFolder(path)) {
+  if (!games_.ChooseFolder(settings::FromQtPath(folder))) {
     outcome_->setText(GameTexts::NoGameInFolder(QDir::toNativeSeparators(folder)));
   } else {
     outcome_->clear();

@@ -39,7 +39,10 @@ class GamePluginSection final : public QGroupBox {
   void OnInstall(const std::filesystem::path& folder);
   void OnRemove(const std::filesystem::path& folder);
   void OnChooseFolder();
-  bool ReplaceForeignAsked(const session::GameEntry& entry);
+  // Asks about each build's file that is not Dashwatch's; the builds where the user agreed
+  // to its replacement.
+  std::vector<plugininstall::GameBuild> ReplacementsAgreed(
+      const std::vector<plugininstall::BuildPlugin>& plugins);
   const session::GameEntry* EntryOf(const std::filesystem::path& folder) const;
 
   session::GamePlugins& games_;

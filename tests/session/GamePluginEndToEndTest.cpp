@@ -123,7 +123,7 @@ TEST(GamePluginEndToEnd, OneInstallFeedsTheSession) {
   values.Adress = "http://127.0.0.1";
   SessionHarness harness(values, steam, carried);
   const std::vector<plugininstall::BuildOutcome> outcomes =
-      harness.Session().Games().Install(game, false);
+      harness.Session().Games().Install(game);
   ASSERT_EQ(outcomes.size(), 1u) << "the game was not found in " << steamRoot;
   ASSERT_EQ(outcomes[0].outcome.result, InstallResult::Installed) << outcomes[0].outcome.detail;
 

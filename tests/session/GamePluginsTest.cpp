@@ -104,8 +104,8 @@ TEST(GamePlugins, ListsTheGamesOfBothLibrariesAndInstallsIntoTheBuildsEachHas) {
                                     {NothingIn(steam.Ats(), GameBuild::Native)}}));
   EXPECT_FALSE(plugins.OursInstalled());
 
-  EXPECT_TRUE(plugins.Install(steam.Base() / "not a game", false).empty());
-  const std::vector<BuildOutcome> ats = plugins.Install(steam.Ats(), false);
+  EXPECT_TRUE(plugins.Install(steam.Base() / "not a game").empty());
+  const std::vector<BuildOutcome> ats = plugins.Install(steam.Ats());
   EXPECT_THAT(BuildsOf(ats), ElementsAre(GameBuild::Native));
   EXPECT_THAT(ResultsOf(ats), ElementsAre(InstallResult::Installed));
   EXPECT_FALSE(fs::exists(steam.Ats() / "bin/win_x64"));
@@ -142,11 +142,11 @@ TEST_P(GamePluginFiles, InstallTwiceThenRemove) {
   GamePlugins plugins(live, steam.Places(), steam.Carried());
   plugins.Refresh();
 
-  const std::vector<BuildOutcome> first = plugins.Install(steam.Ets2(), false);
+  const std::vector<BuildOutcome> first = plugins.Install(steam.Ets2());
   EXPECT_EQ(BuildsOf(first), both);
   EXPECT_THAT(ResultsOf(first), ElementsAre(c.firstInstall, c.firstInstall));
   EXPECT_EQ(first.at(0).outcome.detail, c.firstDetail);
-  EXPECT_THAT(ResultsOf(plugins.Install(steam.Ets2(), false)),
+  EXPECT_THAT(ResultsOf(plugins.Install(steam.Ets2())),
               ElementsAre(c.secondInstall, c.secondInstall));
   for (const GameBuild build : both) {
     const std::string expected = c.carriedInPlace ? steam.CarriedBytes(build) : *c.bytes;
@@ -234,21 +234,40 @@ TEST(GamePlugins, AFolderWithoutAGameChangesNothing) {
   }
 }
 
+// The settings file keeps no space at a value's ends: such a folder counts for this run only.
+TEST(GamePlugins, AFolderTheSettingsCannotHoldCountsForThisRunOnly) {
+  const SteamGames steam;
+  const fs::path spaced = steam.Base() / "Games/ETS2 ";
+  testsupport::WriteFakeGame(spaced, Game::Ets2, {.native = true, .windows = false});
+  LiveSettings live(settings::SettingsValues{});
+  GamePlugins plugins(live, steam.Places(), steam.Carried());
+  ASSERT_TRUE(plugins.ChooseFolder(spaced));
+  EXPECT_EQ(TimesListed(plugins, spaced), 1);
+  EXPECT_EQ(live.Values().GameFolder, "");
+}
+
 TEST(GameNotRunning, ToldForThePluginInAGameChosenByHand) {
   const SteamGames steam;
   const testsupport::RawPort refusing(false);
   settings::SettingsValues values;
   values.Adress = "http://127.0.0.1";
   values.Port = refusing.Port();
-  // Steam's games have no plugin: only the game outside Steam has it.
+  // Steam's games have no plugin: only the game outside Steam gets it, while polling.
   SessionHarness harness(values, steam.Places(), steam.Carried());
   GamePlugins& plugins = harness.Session().Games();
-  ASSERT_TRUE(plugins.ChooseFolder(steam.Outside() / "bin/linux_x64"));
-  ASSERT_THAT(ResultsOf(plugins.Install(steam.Outside(), false)),
-              ElementsAre(InstallResult::Installed));
   harness.Session().Start();
   ASSERT_TRUE(harness.WaitForCycles(2));
+  EXPECT_TRUE(harness.Logged("game not running").empty());
+  ASSERT_TRUE(plugins.ChooseFolder(steam.Outside() / "bin/linux_x64"));
+  ASSERT_THAT(ResultsOf(plugins.Install(steam.Outside())), ElementsAre(InstallResult::Installed));
+  ASSERT_TRUE(harness.WaitForCycles(2));
   EXPECT_FALSE(harness.Logged("game not running").empty());
+  // Removed while polling: a refused connection is no server again.
+  ASSERT_THAT(ResultsOf(plugins.Remove(steam.Outside())), ElementsAre(InstallResult::Removed));
+  ASSERT_TRUE(harness.WaitForCycles(1));
+  const std::size_t told = harness.Logged("game not running").size();
+  ASSERT_TRUE(harness.WaitForCycles(2));
+  EXPECT_EQ(harness.Logged("game not running").size(), told);
 }
 
 }  // namespace

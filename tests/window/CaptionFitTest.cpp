@@ -148,6 +148,19 @@ class CaptionFit {
   const QWidget* window_;
 };
 
+// The game section's lines whole: the plugin's state as wide as its longest line, the
+// outcome as high as its wrapped lines.
+void GameSectionTextsWhole(const QWidget* dialog) {
+  const auto* state = dialog->findChild<QLabel*>(QStringLiteral("PluginState0"));
+  ASSERT_NE(state, nullptr);
+  EXPECT_GE(state->width(), state->sizeHint().width()) << state->text().toStdString();
+  EXPECT_GE(state->height(), state->sizeHint().height()) << state->text().toStdString();
+  const auto* outcome = dialog->findChild<QLabel*>(QStringLiteral("PluginOutcome"));
+  ASSERT_NE(outcome, nullptr);
+  EXPECT_GE(outcome->height(), outcome->heightForWidth(outcome->width()))
+      << outcome->text().toStdString();
+}
+
 TEST_F(WindowTest, CaptionsFitTheirSpecifiedControlsInEveryLanguageUnderBothStyles) {
   // A Proton install with an older plugin in both builds: the game section's widest rows.
   const QTemporaryDir home;
@@ -223,11 +236,13 @@ TEST_F(WindowTest, CaptionsFitTheirSpecifiedControlsInEveryLanguageUnderBothStyl
       dialogFit.Choices();
       dialogFit.Labels();
       // The game section after an update of both builds, with its outcome line.
+      GameSectionTextsWhole(dialog);
       Click("InstallPlugin0");
       QApplication::processEvents();
       EXPECT_FALSE(Text("PluginOutcome").isEmpty());
       dialogFit.Buttons();
       dialogFit.Labels();
+      GameSectionTextsWhole(dialog);
       form_.reset();
     }
   }

@@ -2,7 +2,10 @@
 // library, the plugin installed, updated and removed with one click each, a file that is not
 // Dashwatch's replaced only when the user says so, and the real plugin, installed so, feeding
 // the window from the stand-in for the game.
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -36,17 +39,34 @@ class GamePluginSectionTest : public test::WindowTest {
   QPushButton* Button(const char* name) const {
     return Find<QPushButton>(QString::fromLatin1(name));
   }
-  // Answers the next modal box (a question or a file dialog) once it shows.
-  static void AnswerNextBox(const std::function<void(QWidget*)>& answer) {
+  // Answers the modal boxes (questions or file dialogs) as they show, one answer each in
+  // turn; gives up after ten seconds, so that it never answers a later case's box.
+  static void AnswerBoxes(std::vector<std::function<void(QWidget*)>> answers) {
     auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-      if (QWidget* box = QApplication::activeModalWidget()) {
-        poll->deleteLater();
+    auto left = std::make_shared<std::vector<std::function<void(QWidget*)>>>(std::move(answers));
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, left] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (!box || !box->isVisible() || left->empty()) return;
+      const auto answer = left->front();
+      left->erase(left->begin());
+      if (left->empty()) {
         poll->stop();
-        answer(box);
+        poll->deleteLater();
       }
+      answer(box);
     });
+    QTimer::singleShot(10000, poll, &QObject::deleteLater);
     poll->start(20);
+  }
+  static void AnswerNextBox(const std::function<void(QWidget*)>& answer) { AnswerBoxes({answer}); }
+  // An answer to a question with this button, noting its text.
+  static std::function<void(QWidget*)> Say(QMessageBox::StandardButton button, QStringList& asked) {
+    return [button, &asked](QWidget* box) {
+      auto* question = qobject_cast<QMessageBox*>(box);
+      ASSERT_NE(question, nullptr);
+      asked << question->text();
+      question->button(button)->click();
+    };
   }
 
   QTemporaryDir home_;
@@ -105,21 +125,58 @@ TEST_F(GamePluginSectionTest, AFileNotDashwatchsIsReplacedOnlyWhenTheUserSaysSo)
     carried_ = games.Carried("1.2.0");
     OpenPreferences(games);
     EXPECT_EQ(Text("PluginState0"), "Linux build: another file has the plugin's name");
-    QString asked;
-    AnswerNextBox([&](QWidget* box) {
-      auto* question = qobject_cast<QMessageBox*>(box);
-      ASSERT_NE(question, nullptr);
-      asked = question->text();
-      question->button(c.answer)->click();
-    });
+    QStringList asked;
+    AnswerNextBox(Say(c.answer, asked));
     Click("InstallPlugin0");
+    ASSERT_EQ(asked.size(), 1);
     EXPECT_TRUE(
-        asked.startsWith(QString::fromStdU16String(games.Plugin(GameBuild::Native).u16string())))
-        << asked.toStdString();
+        asked[0].startsWith(QString::fromStdString(games.Plugin(GameBuild::Native).string())))
+        << asked[0].toStdString();
     EXPECT_EQ(Text("PluginOutcome"), c.outcome);
     EXPECT_EQ(test::FakeGames::Read(games.Plugin(GameBuild::Native)) != "someone else's plugin",
               c.replaced);
   }
+}
+
+// Each build's foreign file is asked about on its own.
+TEST_F(GamePluginSectionTest, EachBuildsForeignFileIsAskedAboutOnItsOwn) {
+  const test::FakeGames games(home_.path().toStdString(), true, true);
+  for (const GameBuild build : {GameBuild::Native, GameBuild::Windows}) {
+    test::FakeGames::Write(games.Plugin(build), "someone else's plugin");
+  }
+  carried_ = games.Carried("1.2.0");
+  OpenPreferences(games);
+  QStringList asked;
+  AnswerBoxes({Say(QMessageBox::Yes, asked), Say(QMessageBox::No, asked)});
+  Click("InstallPlugin0");
+  ASSERT_EQ(asked.size(), 2);
+  EXPECT_TRUE(asked[0].contains("linux_x64")) << asked[0].toStdString();
+  EXPECT_TRUE(asked[1].contains("win_x64")) << asked[1].toStdString();
+  EXPECT_EQ(test::FakeGames::Read(games.Plugin(GameBuild::Native)),
+            test::FakeGames::Marked("1.2.0"));
+  EXPECT_EQ(test::FakeGames::Read(games.Plugin(GameBuild::Windows)), "someone else's plugin");
+  EXPECT_EQ(Text("PluginOutcome"),
+            "Linux build: Plugin 1.2.0 installed. "
+            "Windows build: Another file has the plugin's name: left as it is.");
+}
+
+// A Steam library in a folder whose name is not UTF-8 (an old Latin-1 name) is shown with the
+// characters Qt can tell, and the plugin goes in all the same.
+TEST_F(GamePluginSectionTest, AFolderNameThatIsNotUtf8IsShownAndServed) {
+  // Qt's temporary folder cannot name such a folder to remove it.
+  const std::filesystem::path home = std::filesystem::path(home_.path().toStdString()) / "h\xe9me";
+  const std::unique_ptr<const std::filesystem::path, void (*)(const std::filesystem::path*)>
+      removed(&home,
+              [](const std::filesystem::path* folder) { std::filesystem::remove_all(*folder); });
+  const test::FakeGames games(home, true, false);
+  carried_ = games.Carried("1.2.0");
+  OpenPreferences(games);
+  EXPECT_TRUE(Find("GameFolder0")->toolTip().contains(QStringLiteral("h\uFFFDme")))
+      << Find("GameFolder0")->toolTip().toStdString();
+  Click("InstallPlugin0");
+  EXPECT_EQ(Text("PluginOutcome"), "Plugin 1.2.0 installed.");
+  EXPECT_EQ(test::FakeGames::Read(games.Plugin(GameBuild::Native)),
+            test::FakeGames::Marked("1.2.0"));
 }
 
 // Through Proton the game has both builds: each gets its own file. An older plugin is noted
@@ -180,17 +237,20 @@ TEST_F(GamePluginSectionTest, AGameOutsideSteamIsChosenByItsFolder) {
   Open();
   Click("PreferencesButton");
   EXPECT_TRUE(Find("NoGameFound")->isVisible());
-  for (const std::filesystem::path& folder :
-       {emptyHome.path().toStdString() / std::filesystem::path(),
-        games.Game() / "bin" / "linux_x64"}) {
+  const auto pick = [this](const std::filesystem::path& folder) {
     AnswerNextBox([folder](QWidget* box) {
       auto* dialog = qobject_cast<QFileDialog*>(box);
       ASSERT_NE(dialog, nullptr);
-      dialog->setDirectory(QString::fromStdU16String(folder.u16string()));
+      dialog->setDirectory(QString::fromStdString(folder.string()));
       QMetaObject::invokeMethod(dialog, "accept");
     });
     Click("ChooseGameFolder");
-  }
+  };
+  pick(emptyHome.path().toStdString());
+  EXPECT_EQ(Text("PluginOutcome"), "Neither game is in " + emptyHome.path() + ".");
+  EXPECT_TRUE(Find("NoGameFound")->isVisible());
+  EXPECT_EQ(Session().Settings().Values().GameFolder, "");
+  pick(games.Game() / "bin" / "linux_x64");
   EXPECT_FALSE(Find("NoGameFound")->isVisible());
   EXPECT_EQ(Text("GameName0"), "Euro Truck Simulator 2 (Linux build)");
   EXPECT_EQ(Session().Settings().Values().GameFolder, games.Game().string());
