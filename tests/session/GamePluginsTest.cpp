@@ -234,10 +234,11 @@ TEST(GamePlugins, AFolderWithoutAGameChangesNothing) {
   }
 }
 
-// The settings file keeps no space at a value's ends: such a folder counts for this run only.
+// The settings file keeps no space at a value's ends: a folder whose name starts with one
+// counts for this run only.
 TEST(GamePlugins, AFolderTheSettingsCannotHoldCountsForThisRunOnly) {
   const SteamGames steam;
-  const fs::path spaced = steam.Base() / "Games/ETS2 ";
+  const fs::path spaced = steam.Base() / "Games/ ETS2";
   testsupport::WriteFakeGame(spaced, Game::Ets2, {.native = true, .windows = false});
   LiveSettings live(settings::SettingsValues{});
   GamePlugins plugins(live, steam.Places(), steam.Carried());
