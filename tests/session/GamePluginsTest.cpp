@@ -234,11 +234,14 @@ TEST(GamePlugins, AFolderWithoutAGameChangesNothing) {
   }
 }
 
-// The settings file keeps no space at a value's ends: a folder whose name starts with one
-// counts for this run only.
+// The settings file keeps no space at a value's ends: a folder whose name ends with one counts
+// for this run only. (Windows names no such folder.)
 TEST(GamePlugins, AFolderTheSettingsCannotHoldCountsForThisRunOnly) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows names no folder that ends with a space";
+#endif
   const SteamGames steam;
-  const fs::path spaced = steam.Base() / "Games/ ETS2";
+  const fs::path spaced = steam.Base() / "Games/ETS2 ";
   testsupport::WriteFakeGame(spaced, Game::Ets2, {.native = true, .windows = false});
   LiveSettings live(settings::SettingsValues{});
   GamePlugins plugins(live, steam.Places(), steam.Carried());
