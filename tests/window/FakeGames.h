@@ -1,9 +1,9 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "FakeSteamLibrary.h"
 #include "plugininstall/GamePluginFiles.h"
 
 namespace dashwatch::window::test {
@@ -12,15 +12,10 @@ namespace dashwatch::window::test {
 // builds asked for; and plugin files to carry, small ones that hold nothing but the marker.
 class FakeGames {
  public:
-  FakeGames(const std::filesystem::path& home, bool native, bool windows) : home_(home) {
-    const std::filesystem::path steamapps = home / ".local/share/Steam/steamapps";
-    game_ = steamapps / "common/Euro Truck Simulator 2";
-    Write(steamapps / "appmanifest_227300.acf",
-          "\"AppState\"\n{\n\t\"appid\"\t\t\"227300\"\n"
-          "\t\"installdir\"\t\t\"Euro Truck Simulator 2\"\n}\n");
-    if (native) Write(game_ / "bin/linux_x64/eurotrucks2", "a game");
-    if (windows) Write(game_ / "bin/win_x64/eurotrucks2.exe", "a game");
-  }
+  FakeGames(const std::filesystem::path& home, bool native, bool windows)
+      : home_(home),
+        game_(testsupport::InstallFakeGame(home / ".local/share/Steam", games::Game::Ets2,
+                                           {.native = native, .windows = windows})) {}
 
   const std::filesystem::path& Home() const { return home_; }
   const std::filesystem::path& Game() const { return game_; }
@@ -42,15 +37,13 @@ class FakeGames {
   }
 
   static std::string Marked(const std::string& version) {
-    return "a plugin DASHWATCH-TELEMETRY-PLUGIN-VERSION:" + version + std::string(1, '\0');
+    return testsupport::FakePluginBytes(version, "a plugin ");
   }
   static void Write(const std::filesystem::path& file, const std::string& bytes) {
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << bytes;
+    testsupport::WriteTestFile(file, bytes);
   }
   static std::string Read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return testsupport::ReadTestFile(file);
   }
 
  private:
