@@ -1,33 +1,18 @@
 #include "FakeGameFolder.h"
 
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <set>
 
 namespace dashwatch::plugininstall::test {
 
 std::string FakePluginBytes(std::string_view version) {
-  std::string bytes(
+  std::string head(
       "\x7f"
       "ELF\x02\x01\x01",
       7);
-  bytes.append(200, '\0');
-  bytes += "DASHWATCH-TELEMETRY-PLUGIN-VERSION:";
-  bytes += version;
-  bytes.push_back('\0');
-  bytes.append("\x01\x02\xff trailing code", 17);
-  return bytes;
-}
-
-std::string ReadBytes(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
-  std::ofstream stream(file, std::ios::binary | std::ios::trunc);
-  stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  head.append(200, '\0');
+  return testsupport::FakePluginBytes(std::string(version), head) +
+         std::string("\x01\x02\xff trailing code", 17);
 }
 
 FakeGameFolder::FakeGameFolder() {
@@ -36,7 +21,7 @@ FakeGameFolder::FakeGameFolder() {
           ("dashwatch-plugininstall-" + std::to_string(entropy()));
   std::filesystem::create_directories(root_ / "game" / "bin" / "linux_x64");
   std::filesystem::create_directories(root_ / "carried");
-  WriteBytes(CarriedPlugin(), FakePluginBytes(kCarriedVersion));
+  WriteTestFile(CarriedPlugin(), FakePluginBytes(kCarriedVersion));
 }
 
 FakeGameFolder::~FakeGameFolder() {

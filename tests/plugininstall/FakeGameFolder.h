@@ -4,13 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include "FakeSteamLibrary.h"
+
 namespace dashwatch::plugininstall::test {
 
 // The bytes of a plugin of version: binary bytes around the marker, null bytes included.
 std::string FakePluginBytes(std::string_view version);
 
-std::string ReadBytes(const std::filesystem::path& file);
-void WriteBytes(const std::filesystem::path& file, std::string_view bytes);
+using testsupport::ReadTestFile;
+using testsupport::WriteTestFile;
 
 // A fresh folder under the system's temporary folder, removed with the object; it holds a
 // game's bin/linux_x64 (without plugins/) and the plugin Dashwatch carries.

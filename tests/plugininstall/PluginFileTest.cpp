@@ -16,7 +16,7 @@ namespace {
 
 using test::FakeGameFolder;
 using test::FakePluginBytes;
-using test::WriteBytes;
+using test::WriteTestFile;
 
 struct InstalledFile {
   std::optional<std::string> bytes;  // nothing: no file
@@ -29,7 +29,7 @@ TEST_P(InspectTest, TellsWhatIsThereAgainstTheCarriedVersion) {
   FakeGameFolder game;
   std::filesystem::create_directories(game.PluginsFolder());
   if (GetParam().bytes) {
-    WriteBytes(game.InstalledPlugin(), *GetParam().bytes);
+    WriteTestFile(game.InstalledPlugin(), *GetParam().bytes);
   }
   EXPECT_EQ(Inspect(game.InstalledPlugin(), std::string(test::kCarriedVersion)), GetParam().state);
 }
@@ -53,7 +53,7 @@ TEST(InspectFileTest, AFolderOrAnOversizedFileOfThatNameIsNotOurs) {
 
   // Sparse past the limit, with the marker at its start: refused unread.
   const std::filesystem::path large = game.Root() / "large.so";
-  WriteBytes(large, FakePluginBytes("1.2.0"));
+  WriteTestFile(large, FakePluginBytes("1.2.0"));
   std::filesystem::resize_file(large, kLargestPluginBytes + 1);
   EXPECT_EQ(Inspect(large, "1.2.0"), PluginState::NotOurs);
   std::filesystem::resize_file(large, kLargestPluginBytes);
@@ -68,7 +68,7 @@ TEST(InspectFileTest, AFileThatCannotBeReadIsUnreadable) {
   }
   FakeGameFolder game;
   std::filesystem::create_directories(game.PluginsFolder());
-  WriteBytes(game.InstalledPlugin(), FakePluginBytes("1.2.0"));
+  WriteTestFile(game.InstalledPlugin(), FakePluginBytes("1.2.0"));
   std::filesystem::permissions(game.InstalledPlugin(), std::filesystem::perms::none);
   EXPECT_EQ(Inspect(game.InstalledPlugin(), "1.2.0"), PluginState::Unreadable);
   const PluginFileReading reading = ReadPluginFile(game.InstalledPlugin());

@@ -20,8 +20,8 @@ namespace dashwatch::plugininstall {
 namespace {
 
 using test::FakePluginBytes;
-using test::ReadBytes;
-using test::WriteBytes;
+using test::ReadTestFile;
+using test::WriteTestFile;
 
 class PluginInstallerTest : public testing::Test {
  protected:
@@ -30,9 +30,9 @@ class PluginInstallerTest : public testing::Test {
   }
   void PutInstalled(const std::string& bytes) {
     std::filesystem::create_directories(game_.PluginsFolder());
-    WriteBytes(game_.InstalledPlugin(), bytes);
+    WriteTestFile(game_.InstalledPlugin(), bytes);
   }
-  std::string CarriedBytes() const { return ReadBytes(game_.CarriedPlugin()); }
+  std::string CarriedBytes() const { return ReadTestFile(game_.CarriedPlugin()); }
 
   test::FakeGameFolder game_;
 };
@@ -41,7 +41,7 @@ TEST_F(PluginInstallerTest, InstallMakesThePluginsFolderAndCopiesByteForByte) {
   ASSERT_FALSE(std::filesystem::exists(game_.PluginsFolder()));
   const InstallOutcome outcome = InstallCarried();
   EXPECT_EQ(outcome.result, InstallResult::Installed);
-  EXPECT_EQ(ReadBytes(game_.InstalledPlugin()), CarriedBytes());
+  EXPECT_EQ(ReadTestFile(game_.InstalledPlugin()), CarriedBytes());
   EXPECT_EQ(game_.NamesInPlugins(), test::kPluginName);
 }
 
@@ -63,7 +63,7 @@ TEST_F(PluginInstallerTest, AnOlderOneIsUpdatedANewerOneKept) {
   const InstallOutcome update = InstallCarried();
   EXPECT_EQ(update.result, InstallResult::Updated);
   EXPECT_EQ(update.detail, "1.1.7");
-  EXPECT_EQ(ReadBytes(game_.InstalledPlugin()), CarriedBytes());
+  EXPECT_EQ(ReadTestFile(game_.InstalledPlugin()), CarriedBytes());
 
   PutInstalled(FakePluginBytes("1.3.0"));
   EXPECT_EQ(Inspect(game_.InstalledPlugin(), std::string(test::kCarriedVersion)),
@@ -71,7 +71,7 @@ TEST_F(PluginInstallerTest, AnOlderOneIsUpdatedANewerOneKept) {
   const InstallOutcome newer = InstallCarried();
   EXPECT_EQ(newer.result, InstallResult::NewerKept);
   EXPECT_EQ(newer.detail, "1.3.0");
-  EXPECT_EQ(ReadBytes(game_.InstalledPlugin()), FakePluginBytes("1.3.0"));
+  EXPECT_EQ(ReadTestFile(game_.InstalledPlugin()), FakePluginBytes("1.3.0"));
   EXPECT_EQ(game_.NamesInPlugins(), test::kPluginName);
 }
 
@@ -81,10 +81,10 @@ TEST_F(PluginInstallerTest, AForeignFileIsKeptUnlessItsReplacementIsAsked) {
       "ELF a plugin of someone else";
   PutInstalled(foreign);
   EXPECT_EQ(InstallCarried().result, InstallResult::ForeignFileKept);
-  EXPECT_EQ(ReadBytes(game_.InstalledPlugin()), foreign);
+  EXPECT_EQ(ReadTestFile(game_.InstalledPlugin()), foreign);
 
   EXPECT_EQ(InstallCarried(true).result, InstallResult::Installed);
-  EXPECT_EQ(ReadBytes(game_.InstalledPlugin()), CarriedBytes());
+  EXPECT_EQ(ReadTestFile(game_.InstalledPlugin()), CarriedBytes());
   EXPECT_EQ(game_.NamesInPlugins(), test::kPluginName);
 }
 
@@ -94,7 +94,7 @@ TEST_F(PluginInstallerTest, AForeignFileIsKeptUnlessItsReplacementIsAsked) {
 TEST_F(PluginInstallerTest, AFolderThatCannotBeWrittenIsTold) {
   const std::filesystem::path platform = game_.PluginsFolder().parent_path();
   std::filesystem::remove(platform);
-  WriteBytes(platform, "a file where the platform's folder belongs");
+  WriteTestFile(platform, "a file where the platform's folder belongs");
   const InstallOutcome blocked = InstallCarried();
   EXPECT_EQ(blocked.result, InstallResult::FolderNotWritable);
   EXPECT_FALSE(blocked.detail.empty());
@@ -115,7 +115,7 @@ TEST_F(PluginInstallerTest, AFolderThatCannotBeWrittenIsTold) {
 TEST_F(PluginInstallerTest, ACarriedFileThatIsNotAPluginFailsAndWritesNothing) {
   EXPECT_EQ(Install(game_.Root() / "none.so", game_.PluginsFolder()).result, InstallResult::Failed);
   const std::filesystem::path notOurs = game_.Root() / "carried" / "other.so";
-  WriteBytes(notOurs, "no marker");
+  WriteTestFile(notOurs, "no marker");
   EXPECT_EQ(Install(notOurs, game_.PluginsFolder()).result, InstallResult::NotAPlugin);
   EXPECT_FALSE(std::filesystem::exists(game_.PluginsFolder()));
 }
@@ -153,7 +153,7 @@ TEST_F(PluginInstallerTest, AReaderOfTheOldFileKeepsItWhole) {
   ASSERT_EQ(::stat(game_.InstalledPlugin().c_str(), &after), 0);
   EXPECT_NE(after.st_ino, before.st_ino);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(reader), {}), old);
-  EXPECT_EQ(ReadBytes(game_.InstalledPlugin()), CarriedBytes());
+  EXPECT_EQ(ReadTestFile(game_.InstalledPlugin()), CarriedBytes());
 }
 #else
 // Windows: a file the game holds open cannot be replaced; it is told, and stays whole.
@@ -163,7 +163,7 @@ TEST_F(PluginInstallerTest, AFileHeldOpenIsInUseAndStaysWhole) {
   std::ifstream holder(game_.InstalledPlugin(), std::ios::binary);
   const InstallOutcome outcome = InstallCarried();
   EXPECT_EQ(outcome.result, InstallResult::FileInUse) << outcome.detail;
-  EXPECT_EQ(ReadBytes(game_.InstalledPlugin()), old);
+  EXPECT_EQ(ReadTestFile(game_.InstalledPlugin()), old);
   EXPECT_EQ(game_.NamesInPlugins(), test::kPluginName);
 }
 #endif
@@ -177,14 +177,14 @@ TEST_F(PluginInstallerTest, RemoveTakesOursOnlyAndKeepsTheFolder) {
 
   PutInstalled("someone else's");
   EXPECT_EQ(Remove(game_.InstalledPlugin()).result, InstallResult::ForeignFileKept);
-  EXPECT_EQ(ReadBytes(game_.InstalledPlugin()), "someone else's");
+  EXPECT_EQ(ReadTestFile(game_.InstalledPlugin()), "someone else's");
 }
 
 TEST_F(PluginInstallerTest, TheRealPluginInstallsAsTheCurrentVersion) {
   const std::filesystem::path real = DASHWATCH_PLUGIN_PATH;
   ASSERT_EQ(Install(real, game_.PluginsFolder()).result, InstallResult::Installed);
   const std::filesystem::path installed = game_.PluginsFolder() / real.filename();
-  EXPECT_EQ(ReadBytes(installed), ReadBytes(real));
+  EXPECT_EQ(ReadTestFile(installed), ReadTestFile(real));
   EXPECT_EQ(Inspect(installed, DASHWATCH_PROJECT_VERSION), PluginState::SameVersion);
   EXPECT_EQ(Install(real, game_.PluginsFolder()).result, InstallResult::AlreadyCurrent);
 }

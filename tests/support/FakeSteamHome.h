@@ -1,8 +1,8 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
-#include <string>
+
+#include "FakeSteamLibrary.h"
 
 namespace dashwatch::testsupport {
 
@@ -12,25 +12,17 @@ namespace dashwatch::testsupport {
 class FakeSteamHome {
  public:
   FakeSteamHome(const std::filesystem::path& home, bool pluginInstalled) : home_(home) {
-    const std::filesystem::path steamapps = home / ".local/share/Steam/steamapps";
-    const std::filesystem::path bin = steamapps / "common/Euro Truck Simulator 2/bin/linux_x64";
-    std::filesystem::create_directories(bin / "plugins");
-    Write(steamapps / "appmanifest_227300.acf",
-          "\"AppState\"\n{\n\t\"appid\"\t\t\"227300\"\n"
-          "\t\"installdir\"\t\t\"Euro Truck Simulator 2\"\n}\n");
-    Write(bin / "eurotrucks2", "a game");
+    const std::filesystem::path game =
+        InstallFakeGame(home / ".local/share/Steam", games::Game::Ets2, {});
     if (pluginInstalled) {
-      Write(bin / "plugins/dashwatch-telemetry.so", "DASHWATCH-TELEMETRY-PLUGIN-VERSION:1.2.0");
+      WriteTestFile(game / "bin/linux_x64/plugins/dashwatch-telemetry.so",
+                    FakePluginBytes("1.2.0"));
     }
   }
 
   const std::filesystem::path& Home() const { return home_; }
 
  private:
-  static void Write(const std::filesystem::path& file, const std::string& text) {
-    std::ofstream(file, std::ios::binary) << text;
-  }
-
   std::filesystem::path home_;
 };
 
